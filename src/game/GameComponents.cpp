@@ -1,0 +1,7 @@
+#include "game/GameComponents.h"
+
+namespace Brennik::Scripts {
+
+void RegisterGameComponents(Platform::ComponentRegistry&) {}
+
+}  // namespace Brennik::Scripts

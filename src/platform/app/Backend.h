@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace Brennik::Platform {
+
+struct DrawList;
+class AudioDevice;
+
+// What the backend reports between frames.
+struct PlatformEvent {
+  enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, Pause, Resume, Quit, Resize };
+  Type type;
+  Vector2 position{};  // pixels from the top left, for pointer events
+  int key = 0;         // an ASCII letter in upper case ('Q', 'P'), for KeyDown
+};
+
+// A window or a headless surface: screen, clock, input, drawing, sound. Chosen in main.cpp and in
+// the test harness; the runtime above it never knows which.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual Vector2Int ScreenSize() const = 0;
+  // Origin at the bottom left, as the engine reports safe areas.
+  virtual Rect SafeArea() const = 0;
+  // Seconds since the backend started (real time in a window, the manual clock headless).
+  virtual double Now() const = 0;
+  // Blocks until the next frame is due (vsync or a wait in a window; nothing headless).
+  virtual void WaitForFrame() {}
+  virtual std::vector<PlatformEvent> PollEvents() = 0;
+  virtual void Present(const DrawList& list) = 0;
+  // Writes the last presented frame as a PNG.
+  virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+  virtual AudioDevice& Audio() = 0;
+  // Opens an https: address in the browser; false if refused.
+  virtual bool OpenURL(const std::string& url) = 0;
+  virtual bool headless() const = 0;
+};
+
+}  // namespace Brennik::Platform

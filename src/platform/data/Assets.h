@@ -1,0 +1,76 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Brennik::Platform {
+
+class World;
+class ComponentRegistry;
+struct DataFile;
+
+// A picture under assets/, with its size in pixels as authored (the SVG's width and height).
+struct SpriteAsset {
+  std::string path;  // relative to the assets folder, "sprites/counter/cup.svg"
+  float width = 0;
+  float height = 0;
+};
+using Sprite = std::shared_ptr<const SpriteAsset>;
+
+// A sound under assets/; its length in seconds (0 when it cannot be told from the file).
+struct AudioClipAsset {
+  std::string path;  // "audio/se/tap.ogg"
+  std::string name;  // file name without extension
+  double length = 0;
+};
+using AudioClip = std::shared_ptr<const AudioClipAsset>;
+
+// A parsed, checked template: instances are built from it (see Instantiate).
+struct TemplateAsset {
+  std::string path;
+  std::shared_ptr<const DataFile> file;
+};
+using Template = std::shared_ptr<const TemplateAsset>;
+
+// Loads assets by path under one folder and keeps each once. Paths are relative and may not leave
+// the folder. Every failure throws DataError naming the path.
+class Assets {
+ public:
+  explicit Assets(World&) {}
+  Assets() = default;
+
+  void SetRoot(std::filesystem::path root);
+  const std::filesystem::path& root() const { return root_; }
+  // The absolute file of a relative asset path; throws for a path that escapes the folder.
+  std::filesystem::path Resolve(const std::string& relative) const;
+  bool Exists(const std::string& relative) const;
+
+  Sprite LoadSprite(const std::string& path);
+  AudioClip LoadClip(const std::string& path);
+  Template LoadTemplate(const std::string& path);
+  // Scenes are read from scenes/<name>.json. A scene's objects are the file's roots.
+  std::shared_ptr<const DataFile> LoadScene(const std::string& name);
+  bool HasScene(const std::string& name) const;
+
+  // Component types that editor data may name; set before any template or scene is loaded.
+  void SetRegistry(const ComponentRegistry* registry) { registry_ = registry; }
+  const ComponentRegistry& registry() const;
+  friend class DataLoader;
+
+  void ClearCache();
+
+ private:
+  std::filesystem::path root_;
+  std::recursive_mutex mutex_;
+  std::map<std::string, Sprite> sprites_;
+  std::map<std::string, AudioClip> clips_;
+  std::map<std::string, Template> templates_;
+  std::map<std::string, std::shared_ptr<const DataFile>> scenes_;
+  std::vector<std::string> loading_;  // templates being parsed, to catch one that includes itself
+  const ComponentRegistry* registry_ = nullptr;
+};
+
+}  // namespace Brennik::Platform

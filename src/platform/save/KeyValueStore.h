@@ -1,0 +1,82 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Enum.h"
+#include "platform/core/OrderedDict.h"
+
+namespace Brennik::Platform {
+
+// Raised by Load when the stored value is not valid JSON of the expected shape: the caller's own
+// damage path runs (re-create and save).
+class DamagedValue : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The key-value save store: values are JSON text under string keys. Every Save is one
+// transaction, so a crash leaves the old value or the new one.
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+  virtual bool HasKey(const std::string& key) = 0;
+  // The raw JSON text, or nullopt for an absent key.
+  virtual std::optional<std::string> LoadText(const std::string& key) = 0;
+  virtual void SaveText(const std::string& key, const std::string& json) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+
+  // Typed helpers. Dictionaries are JSON objects keyed by member name, in order.
+  void SaveBool(const std::string& key, bool value);
+  // An absent key reads false; a damaged value throws DamagedValue.
+  bool LoadBool(const std::string& key);
+  void SaveIntList(const std::string& key, const std::vector<int>& values);
+  std::vector<int> LoadIntList(const std::string& key);
+
+  template <NamedEnum K, class V>
+  void SaveDict(const std::string& key, const OrderedDict<K, V>& dict) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [k, v] : dict) j[std::string(EnumName(k, "key"))] = v;
+    SaveText(key, j.dump());
+  }
+  // Keys in stored order; a key that names no member, or a value of the wrong type, is damage.
+  template <NamedEnum K, class V>
+  OrderedDict<K, V> LoadDict(const std::string& key) {
+    auto j = LoadJson(key);
+    if (!j.is_object()) throw DamagedValue("\"" + key + "\" is not a dictionary");
+    OrderedDict<K, V> out;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const auto* m = FindMemberByName<K>(it.key());
+      if (!m) throw DamagedValue("\"" + key + "\" names \"" + it.key() + "\", which is no member");
+      if (!IsShape<V>(it.value())) throw DamagedValue("\"" + key + "\" holds a value of the wrong type");
+      if (out.ContainsKey(m->value)) throw DamagedValue("\"" + key + "\" names \"" + it.key() + "\" twice");
+      out.Add(m->value, it.value().template get<V>());
+    }
+    return out;
+  }
+
+ protected:
+  nlohmann::ordered_json LoadJson(const std::string& key);
+  template <class V>
+  static bool IsShape(const nlohmann::ordered_json& j) {
+    if constexpr (std::is_same_v<V, bool>)
+      return j.is_boolean();
+    else if constexpr (std::is_integral_v<V>)
+      return j.is_number_integer();
+    else
+      return true;
+  }
+};
+
+// The store of this run, opened at start-up; the game reaches it through the world.
+struct SaveStore {
+  explicit SaveStore(class World&) {}
+  std::shared_ptr<KeyValueStore> store;
+  KeyValueStore& get() const;
+};
+
+}  // namespace Brennik::Platform
