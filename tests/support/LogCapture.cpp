@@ -1,0 +1,28 @@
+#include "support/LogCapture.h"
+
+namespace Brennik::Testing {
+
+LogCapture::LogCapture() {
+  sink_ = Platform::Debug::AddSink([this](Platform::LogLevel level, const std::string& text) {
+    lines_.push_back({level, text});
+  });
+}
+
+LogCapture::~LogCapture() { Platform::Debug::RemoveSink(sink_); }
+
+std::vector<std::string> LogCapture::texts() const {
+  std::vector<std::string> out;
+  for (auto& l : lines_) out.push_back(l.text);
+  return out;
+}
+
+bool LogCapture::Contains(const std::string& part) const { return Count(part) > 0; }
+
+int LogCapture::Count(const std::string& part) const {
+  int n = 0;
+  for (auto& l : lines_)
+    if (l.text.find(part) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace Brennik::Testing
