@@ -4,4 +4,6 @@ namespace Brennik::Scripts {
 
 void RegisterGameComponents(Platform::ComponentRegistry&) {}
 
+void RegisterGameScriptCommands(Platform::ScriptCommands&) {}
+
 }  // namespace Brennik::Scripts

@@ -38,6 +38,12 @@ class Backend {
   // Opens an https: address in the browser; false if refused.
   virtual bool OpenURL(const std::string& url) = 0;
   virtual bool headless() const = 0;
+
+  // For play scripts, in a window as well as headless: from now on the clock moves only by
+  // AdvanceClock, and injected events are delivered by the next PollEvents (after real ones).
+  virtual void UseManualClock() = 0;
+  virtual void AdvanceClock(double seconds) = 0;
+  virtual void Inject(const PlatformEvent& event) = 0;
 };
 
 }  // namespace Brennik::Platform

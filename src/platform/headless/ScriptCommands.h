@@ -19,8 +19,11 @@ class ScriptFailure : public std::runtime_error {
   }
 };
 
+class ScriptRunner;
+
 struct ScriptContext {
   Application& app;
+  ScriptRunner& runner;
   World& world() const;
 };
 
@@ -33,6 +36,7 @@ class ScriptCommands {
     std::string usage;  // "expect-state STATE VALUE"
     std::size_t minArgs = 0;
     std::size_t maxArgs = 0;  // SIZE_MAX for any
+    bool lastTakesRest = false;  // the last argument is the rest of the line, spaces included
     Handler run;
   };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,16 @@ class KeyValueStore {
       return true;
   }
 };
+
+// save.sqlite3 in `folder` (created with its parents). A file that cannot be opened as a store is
+// moved aside and a new store started.
+std::shared_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& folder);
+// A store in memory with the same behaviour, for tests.
+std::shared_ptr<KeyValueStore> NewMemoryStore();
+
+// Whether the store holds JSON equal (as values) to `expectedJson` under `key`; `got` receives
+// what it holds ("absent" when nothing).
+bool SavedJsonEquals(KeyValueStore& store, const std::string& key, const std::string& expectedJson, std::string* got);
 
 // The store of this run, opened at start-up; the game reaches it through the world.
 struct SaveStore {

@@ -1,0 +1,171 @@
+#include "platform/app/Application.h"
+
+#include "platform/app/AppContext.h"
+#include "platform/app/Backend.h"
+#include "platform/app/PlatformComponents.h"
+#include "platform/app/Settings.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Debug.h"
+#include "platform/core/World.h"
+#include "platform/data/Assets.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Instantiate.h"
+#include "platform/input/PointerInput.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+#include "platform/rx/MainThreadQueue.h"
+#include "platform/rx/Scheduler.h"
+#include "platform/save/KeyValueStore.h"
+#include "platform/tween/Sequence.h"
+
+namespace Brennik::Platform {
+
+void Application::RegisterAll(ComponentRegistry& registry, const std::function<void(ComponentRegistry&)>& game) {
+  RegisterPlatformComponents(registry);
+  if (game) game(registry);
+}
+
+Application::Application(Backend& backend, AppOptions options) : backend_(backend), options_(std::move(options)) {
+  RegisterAll(registry_, options_.registerComponents);
+
+  const auto defaults = options_.assets / "settings.json";
+  settings_ = std::filesystem::exists(defaults) ? ReadSettingsFile(defaults) : nlohmann::ordered_json::object();
+  if (!options_.settingsFile.empty()) MergeSettings(settings_, ReadSettingsFile(options_.settingsFile));
+  MergeSettings(settings_, options_.settingsOverride);
+
+  startScene_ = options_.scene;
+  if (startScene_.empty())
+    startScene_ = settings_.contains("startScene") && settings_["startScene"].is_string()
+                      ? settings_["startScene"].get<std::string>()
+                      : "Title";
+  store_ = options_.store ? options_.store : OpenSqliteStore(options_.dataPath);
+}
+
+Application::~Application() { EndWorld(); }
+
+World& Application::world() {
+  if (!world_) throw std::logic_error("the application has not started");
+  return *world_;
+}
+
+KeyValueStore& Application::store() { return *store_; }
+
+void Application::CreateWorld() {
+  world_ = std::make_unique<World>();
+  World& w = *world_;
+  auto& assets = w.Service<Assets>();
+  assets.SetRegistry(&registry_);
+  assets.SetRoot(options_.assets);
+  InstallSceneResolver(w);
+  w.Service<SaveStore>().store = store_;
+  w.Service<AudioOutput>().device = &backend_.Audio();
+  w.Service<Rx::MainThreadQueue>();
+  w.Service<Rx::Scheduler>();
+  w.Service<Tween::TweenEngine>();
+  w.Service<PointerInput>();
+  auto& ctx = w.Service<AppContext>();
+  ctx.settings = settings_;
+  ctx.persistentDataPath = options_.dataPath;
+  ctx.isHeadless = backend_.headless();
+  ctx.openUrl = [this](const std::string& url) { return backend_.OpenURL(url); };
+  ctx.captureScreenshot = [this](const std::filesystem::path& file) { return backend_.SaveScreenshot(file); };
+  if (settings_.contains("internetReachable") && settings_["internetReachable"].is_boolean() &&
+      !settings_["internetReachable"].get<bool>())
+    ctx.internetReachability = NetworkReachability::NotReachable;
+  auto& screen = w.Service<Screen>();
+  const auto size = backend_.ScreenSize();
+  screen.width = size.x;
+  screen.height = size.y;
+  screen.safeArea = backend_.SafeArea();
+  lastTime_ = backend_.Now();
+}
+
+void Application::Start() {
+  quit_ = false;
+  CreateWorld();
+  // Read the start scene before building it, so a broken scene is reported, not half-built.
+  world_->Service<Assets>().LoadScene(startScene_);
+  world_->LoadSceneNow(startScene_);
+}
+
+void Application::Frame() {
+  if (!world_ || quit_) return;
+  World& w = *world_;
+  const double now = backend_.Now();
+  const float dt = static_cast<float>(std::max(0.0, now - lastTime_));
+  lastTime_ = now;
+  w.BeginFrame(dt);
+
+  auto& screen = w.Service<Screen>();
+  const auto size = backend_.ScreenSize();
+  screen.width = size.x;
+  screen.height = size.y;
+  screen.safeArea = backend_.SafeArea();
+
+  w.Service<Rx::MainThreadQueue>().Drain();
+
+  auto& ctx = w.Service<AppContext>();
+  ctx.keysDown.clear();
+  auto& pointer = w.Service<PointerInput>();
+  for (const auto& e : backend_.PollEvents()) {
+    switch (e.type) {
+      case PlatformEvent::Type::PointerDown: pointer.PointerDown(e.position); break;
+      case PlatformEvent::Type::PointerUp: pointer.PointerUp(e.position); break;
+      case PlatformEvent::Type::PointerMove: break;
+      case PlatformEvent::Type::KeyDown: ctx.keysDown.insert(e.key); break;
+      case PlatformEvent::Type::Pause: Pause(); break;
+      case PlatformEvent::Type::Resume: Resume(); break;
+      case PlatformEvent::Type::Quit: Quit(); return;
+      case PlatformEvent::Type::Resize: break;
+    }
+  }
+  if (quit_) return;
+
+  w.RunStarts();
+  w.RunUpdates();
+  w.Service<Rx::Scheduler>().Advance();
+  w.Service<Tween::TweenEngine>().Advance(dt);
+  w.EndOfFrame();
+  backend_.Present(BuildDrawList(w));
+}
+
+void Application::Run() {
+  while (!quit_) {
+    backend_.WaitForFrame();
+    Frame();
+  }
+}
+
+void Application::Pause() {
+  if (!world_ || paused_) return;
+  paused_ = true;
+  world_->BroadcastApplicationPause(true);
+}
+
+void Application::Resume() {
+  if (!world_ || !paused_) return;
+  paused_ = false;
+  world_->BroadcastApplicationPause(false);
+}
+
+void Application::Quit() {
+  if (!world_ || quit_) return;
+  quit_ = true;
+  world_->BroadcastApplicationQuit();
+}
+
+void Application::EndWorld() {
+  if (!world_) return;
+  world_->DestroyAll();
+  world_.reset();
+}
+
+void Application::Restart(const std::string& scene) {
+  Quit();
+  EndWorld();
+  paused_ = false;
+  if (!scene.empty()) startScene_ = scene;
+  Start();
+}
+
+}  // namespace Brennik::Platform

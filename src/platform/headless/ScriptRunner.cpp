@@ -1,0 +1,139 @@
+#include "platform/headless/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "platform/app/Application.h"
+#include "platform/app/Backend.h"
+#include "platform/core/World.h"
+#include "platform/input/EventSystem.h"
+#include "platform/render/Layout.h"
+
+namespace Brennik::Platform {
+
+World& ScriptContext::world() const { return app.world(); }
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+}
+
+std::vector<std::string> SplitWords(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i >= text.size()) break;
+    std::size_t j = i;
+    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    out.push_back(text.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+ScriptRunner::ScriptRunner(Application& app, const ScriptCommands& commands, std::filesystem::path screenshots)
+    : app_(app), commands_(commands), screenshots_(std::move(screenshots)) {
+  app_.backend().UseManualClock();
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::Frames(int count) {
+  for (int i = 0; i < count && !app_.quitting(); ++i) {
+    app_.backend().AdvanceClock(kFrame);
+    app_.Frame();
+  }
+}
+
+void ScriptRunner::Wait(double seconds) {
+  if (seconds < 0) throw ScriptFailure::Expected("a time of zero or more seconds", std::to_string(seconds));
+  Frames(static_cast<int>(std::llround(seconds / kFrame)));
+}
+
+bool ScriptRunner::WaitInput(double limit) {
+  const int maxFrames = static_cast<int>(std::llround(limit / kFrame));
+  for (int i = 0; i <= maxFrames; ++i) {
+    if (EventSystem::AnyActive(app_.world())) return true;
+    if (app_.quitting()) return false;
+    Frames(1);
+  }
+  return EventSystem::AnyActive(app_.world());
+}
+
+void ScriptRunner::TapAt(Vector2 screen) {
+  app_.backend().Inject({PlatformEvent::Type::PointerDown, screen});
+  app_.backend().Inject({PlatformEvent::Type::PointerUp, screen});
+  Frames(1);
+}
+
+GameObject* ScriptRunner::FindActive(const std::string& name) const { return app_.world().Find(name, false); }
+GameObject* ScriptRunner::FindAny(const std::string& name) const { return app_.world().Find(name, true); }
+
+Vector2 ScriptRunner::PointOf(GameObject& object) const {
+  auto p = Layout::ScreenPoint(object);
+  if (!p) throw ScriptFailure::Expected("\"" + object.Path() + "\" to have a collider, a rect or a sprite", "none");
+  return *p;
+}
+
+std::filesystem::path ScriptRunner::ScreenshotPath(const std::string& file) const {
+  const std::filesystem::path rel(file);
+  if (rel.is_absolute()) return rel;
+  return screenshots_.empty() ? rel : screenshots_ / rel;
+}
+
+void ScriptRunner::RunLine(const std::string& raw) {
+  std::string line = raw;
+  if (auto hash = line.find('#'); hash != std::string::npos) {
+    // A '#' starts a comment only at the start of a word, so texts like "#1" survive in quotes-free
+    // arguments of expect-log: keep it simple and treat '#' after a space or at the start.
+    if (hash == 0 || std::isspace(static_cast<unsigned char>(line[hash - 1]))) line = line.substr(0, hash);
+  }
+  auto words = SplitWords(line);
+  if (words.empty()) return;
+  const std::string name = words.front();
+  const ScriptCommands::Entry* entry = commands_.Find(name);
+  if (!entry) throw ScriptFailure("unknown command \"" + name + "\"");
+  std::vector<std::string> args(words.begin() + 1, words.end());
+  if (entry->lastTakesRest && args.size() > entry->maxArgs) {
+    // The last argument is the rest of the line after the leading words, spaces kept.
+    std::size_t pos = line.find_first_not_of(" \t");
+    pos += name.size();
+    for (std::size_t i = 0; i + 1 < entry->maxArgs; ++i) {
+      pos = line.find_first_not_of(" \t", pos);
+      pos += args[i].size();
+    }
+    std::string rest = line.substr(line.find_first_not_of(" \t", pos));
+    rest.erase(rest.find_last_not_of(" \t\r\n") + 1);
+    args.resize(entry->maxArgs - 1);
+    args.push_back(rest);
+  }
+  if (args.size() < entry->minArgs || args.size() > entry->maxArgs)
+    throw ScriptFailure("usage: " + entry->usage);
+  if (app_.quitting() && name != "restart") throw ScriptFailure("the run has quit; only restart may follow");
+  ScriptContext ctx{app_, *this};
+  entry->run(ctx, args);
+}
+
+int ScriptRunner::Run(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << script.string() << ": cannot read the play script\n";
+    return 1;
+  }
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    try {
+      RunLine(line);
+    } catch (const std::exception& e) {
+      std::cerr << script.string() << ":" << number << ": " << e.what() << "\n";
+      return 1;
+    }
+    if (ended_) break;
+  }
+  return 0;
+}
+
+}  // namespace Brennik::Platform

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Application.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/World.h"
+#include "platform/data/Assets.h"
+#include "platform/data/Check.h"
+#include "platform/data/Instantiate.h"
+#include "platform/input/BoxCollider2D.h"
+#include "support/LogCapture.h"
+#include "TestComponents.h"
+
+using namespace Brennik::Platform;
+using DataFixtures::Holder;
+
+namespace {
+
+struct Loaded {
+  ComponentRegistry registry;
+  World world;
+  explicit Loaded(const std::string& folder) {
+    Application::RegisterAll(registry, DataFixtures::RegisterFixtureComponents);
+    auto& assets = world.Service<Assets>();
+    assets.SetRegistry(&registry);
+    assets.SetRoot(std::string(MOOCAFE_FIXTURES_DIR) + "/" + folder);
+    InstallSceneResolver(world);
+  }
+};
+
+}  // namespace
+
+TEST(SceneLoading, FieldsOfEveryKindAndReferencesAreSetBeforeAwake) {
+  Loaded l("runtime");
+  l.world.LoadSceneNow("Main");
+  EXPECT_EQ(l.world.sceneManager().activeSceneName(), "Main");
+  GameObject* box = l.world.Find("Box");
+  ASSERT_NE(box, nullptr);
+  auto* h = box->GetComponent<Holder>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->target.Get(), box);
+  EXPECT_EQ(h->awokeSeeingTarget, 1);
+  EXPECT_EQ(h->count, 7);
+  EXPECT_EQ(h->mode, DataFixtures::Mode::Second);
+  EXPECT_EQ(static_cast<int>(h->flags), 18);
+  ASSERT_EQ(h->steps.size(), 1u);
+  EXPECT_EQ(h->steps[0].name, "x");
+  ASSERT_EQ(h->table.Count(), 2u);
+  EXPECT_EQ(h->table.begin()->first, DataFixtures::Mode::First) << "file order is kept";
+  ASSERT_EQ(h->nested.size(), 2u);
+  EXPECT_EQ(h->nested[0][0].value, 2);
+  EXPECT_TRUE(h->nested[1].empty());
+  ASSERT_TRUE(h->panel);
+  EXPECT_EQ(h->panel->path, "templates/Panel.json");
+
+  auto* col = box->GetComponent<BoxCollider2D>();
+  ASSERT_NE(col, nullptr);
+  const Rect b = col->WorldBounds();
+  EXPECT_FLOAT_EQ(b.width, 2.0f) << "collider takes the sprite's size, 100 px a unit";
+  EXPECT_FLOAT_EQ(b.x, 0.0f);
+}
+
+TEST(SceneLoading, PlacedTemplateKeepsIdsInsideAndTakesOverrides) {
+  Loaded l("runtime");
+  l.world.LoadSceneNow("Main");
+  GameObject* placed = l.world.Find("Canvas/PlacedPanel", true);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_FALSE(placed->activeSelf());
+  EXPECT_EQ(placed->tag(), "Panel");
+  auto* rootHolder = placed->GetComponent<Holder>();
+  GameObject* button = l.world.Find("PlacedPanel/Button", true);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(rootHolder->target.Get(), button);
+  EXPECT_EQ(button->GetComponent<Holder>()->target.Get(), placed);
+  EXPECT_EQ(rootHolder->awokeSeeingTarget, -1) << "an inactive object is not awoken";
+  GameObject* watcher = l.world.Find("Watcher");
+  auto* wh = watcher->GetComponent<Holder>();
+  EXPECT_EQ(wh->target.Get(), placed);
+  EXPECT_EQ(wh->other.Get(), l.world.Find("Box")->GetComponent<SpriteRenderer>());
+}
+
+TEST(SceneLoading, InstantiateBuildsFreshInstancesWithTheTemplateName) {
+  Loaded l("runtime");
+  l.world.LoadSceneNow("Main");
+  auto templ = l.world.Service<Assets>().LoadTemplate("templates/Panel.json");
+  auto* canvas = l.world.Find("Canvas");
+  GameObject* a = Instantiate(l.world, templ, canvas->transform());
+  GameObject* b = Instantiate(l.world, templ, canvas->transform());
+  EXPECT_EQ(a->name(), "Panel");
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->GetComponent<Holder>()->awokeSeeingTarget, 1);
+  EXPECT_EQ(a->GetComponent<Holder>()->target->parent(), a) << "references stay inside the instance";
+  EXPECT_EQ(canvas->transform()->GetChild(canvas->transform()->childCount() - 1)->gameObject(), b);
+  EXPECT_NE(dynamic_cast<RectTransform*>(a->transform()), nullptr);
+}
+
+TEST(SceneLoading, SceneChangeKeepsOnlyObjectsMarkedToSurvive) {
+  Loaded l("runtime");
+  l.world.LoadSceneNow("Main");
+  GameObject* keep = l.world.Spawn("Keeper");
+  l.world.DontDestroyOnLoad(keep);
+  Ref<GameObject> oldBox(l.world.Find("Box"));
+  l.world.sceneManager().LoadSceneAsync("Main");
+  l.world.BeginFrame(1 / 60.f);
+  l.world.EndOfFrame();
+  EXPECT_TRUE(oldBox) << "an asynchronous load completes a frame later";
+  l.world.BeginFrame(1 / 60.f);
+  l.world.EndOfFrame();
+  EXPECT_FALSE(oldBox);
+  EXPECT_NE(l.world.Find("Keeper"), nullptr);
+  EXPECT_NE(l.world.Find("Box"), nullptr);
+}
+
+TEST(SceneLoading, AMissingSceneLeavesTheCurrentOneAndLogsAnError) {
+  Brennik::Testing::LogCapture log;
+  Loaded l("runtime");
+  l.world.LoadSceneNow("Main");
+  l.world.sceneManager().LoadScene("Nowhere");
+  l.world.BeginFrame(1 / 60.f);
+  l.world.EndOfFrame();
+  EXPECT_NE(l.world.Find("Box"), nullptr);
+  EXPECT_TRUE(log.Contains("scene \"Nowhere\" not found"));
+}
+
+TEST(DataCheck, EveryErrorNamesFileObjectComponentAndField) {
+  ComponentRegistry registry;
+  Application::RegisterAll(registry, DataFixtures::RegisterFixtureComponents);
+  const auto report = CheckAssets(std::string(MOOCAFE_FIXTURES_DIR) + "/broken", registry);
+  EXPECT_EQ(report.scenes, 2);
+  EXPECT_EQ(report.templates, 1);
+  const std::vector<std::string> expected = {
+      "scenes/Bad.json: object \"Root/Child\", component Holder, field \"count\": expected a whole number, got a string",
+      "scenes/Bad.json: object \"Root/Child\", component Holder, field \"mode\": \"Third\" is not a member",
+      "scenes/Bad.json: object \"Root/Child\", component Holder, field \"target\": reference \"@nobody\" matches no "
+      "object of this file",
+      "scenes/Bad.json: object \"Root/Child\": component NoSuchComponent: unknown component type",
+      "scenes/Bad.json: object \"Root/Child\", component Holder, field \"steps[1].vlaue\": unknown field",
+      "scenes/Bad.json: object \"Root/Child\", component SpriteRenderer, field \"sprite\": sprite "
+      "\"sprites/missing.svg\" not found",
+      "scenes/Bad.json: object \"Root/Child\", component Holder, field \"panel\": \"../../secret.json\" leaves the "
+      "assets folder",
+      "scenes/Syntax.json: parse error at line 1, column 27",
+      "templates/NoHolder.json: object \"Thing\", component Holder, field \"other\": reference \"@t\": object "
+      "\"Thing\" has no component of the field's type",
+  };
+  for (const auto& want : expected) {
+    bool found = false;
+    for (const auto& e : report.errors) found = found || e.find(want) != std::string::npos;
+    EXPECT_TRUE(found) << "missing: " << want;
+  }
+  EXPECT_EQ(report.errors.size(), expected.size());
+  for (const auto& e : report.errors) std::cout << "  " << e << "\n";
+}
