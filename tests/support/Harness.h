@@ -69,9 +69,13 @@ class Harness {
   void Resume();
   // Quits the run (OnApplicationQuit) and starts a new one on the same save store.
   void Restart(const std::string& scene);
+  // The data folder of this harness (a fresh temporary folder, removed at the end).
+  const std::filesystem::path& dataPath() const { return dataPath_; }
 
  private:
   LogCapture log_;
+  std::filesystem::path dataPath_;
+  std::unique_ptr<Platform::HeadlessBackend> backend_;
   std::unique_ptr<Platform::Application> app_;
 };
 

@@ -88,6 +88,11 @@ void Application::Start() {
   world_->LoadSceneNow(startScene_);
 }
 
+void Application::StartEmpty() {
+  quit_ = false;
+  CreateWorld();
+}
+
 void Application::Frame() {
   if (!world_ || quit_) return;
   World& w = *world_;

@@ -34,6 +34,8 @@ class Application {
 
   // Creates the world and loads the start scene; throws DataError when the scene cannot be read.
   void Start();
+  // Creates the world with no scene (tests build what they need).
+  void StartEmpty();
   // One frame, in the order: main-thread queue, pointer events, Start, Update, timers, tweens,
   // end-of-frame destruction and scene change, draw.
   void Frame();

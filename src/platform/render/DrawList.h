@@ -16,10 +16,17 @@ struct DrawItem {
   Rect dst;            // where it goes, before rotation
   float rotation = 0;  // degrees, clockwise on screen, about `pivot`
   Vector2 pivot{0.5f, 0.5f};  // fraction of dst, from its top left
+  bool flipX = false;         // mirrored left to right inside dst (a negative scale), before rotation
+  bool clipped = false;       // a world item: drawn only inside the camera viewport
   Color color{1, 1, 1, 1};    // tint and opacity, group alpha included
   std::string text;           // UTF-8, for Text
-  float fontSize = 0;         // pixels
+  // For Text: the size in pixels the text is laid out at, and the element's own scale on top of
+  // it. The text is wrapped in dst / scale at fontSize, then magnified by scale, so a text that
+  // pulses keeps its line breaks.
+  float fontSize = 0;
+  float scale = 1;
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 struct DrawList {
@@ -28,11 +35,13 @@ struct DrawList {
   Color clear{0, 0, 0, 1};  // outside the camera viewport (letterbox)
   Rect viewport;            // the camera's pixels, filled with its background
   Color background{0, 0, 0, 1};
+  std::string assetsRoot;   // the folder sprite paths are relative to (empty: the backend's own)
   std::vector<DrawItem> items;
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // World sprites by sorting order (then hierarchy order), then canvases by sort order with their
-// elements in hierarchy order.
+// elements in hierarchy order. Only active objects and enabled components draw.
 DrawList BuildDrawList(const World& world);
 
 }  // namespace Brennik::Platform

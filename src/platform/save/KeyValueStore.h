@@ -1,12 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Enum.h"
 #include "platform/core/OrderedDict.h"
@@ -36,6 +38,8 @@ class KeyValueStore {
   // An absent key reads false; a damaged value throws DamagedValue.
   bool LoadBool(const std::string& key);
   void SaveIntList(const std::string& key, const std::vector<int>& values);
+  // Lists and dictionaries of an absent key raise std::out_of_range (test HasKey first); a
+  // damaged value throws DamagedValue.
   std::vector<int> LoadIntList(const std::string& key);
 
   template <NamedEnum K, class V>
@@ -61,13 +65,24 @@ class KeyValueStore {
   }
 
  protected:
+  // The parsed value; an absent key raises std::out_of_range, text that is not JSON DamagedValue.
   nlohmann::ordered_json LoadJson(const std::string& key);
+  // A JSON integer that fits V (a wider number would be cut silently by get<V>).
+  template <class V>
+  static bool IsIntegerIn(const nlohmann::ordered_json& j) {
+    if (j.is_number_unsigned())
+      return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<V>::max());
+    if (!j.is_number_integer()) return false;
+    const auto v = j.get<std::int64_t>();
+    if (v < 0) return v >= static_cast<std::int64_t>(std::numeric_limits<V>::min());
+    return static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<V>::max());
+  }
   template <class V>
   static bool IsShape(const nlohmann::ordered_json& j) {
     if constexpr (std::is_same_v<V, bool>)
       return j.is_boolean();
     else if constexpr (std::is_integral_v<V>)
-      return j.is_number_integer();
+      return IsIntegerIn<V>(j);
     else
       return true;
   }
@@ -79,14 +94,16 @@ std::shared_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& fold
 // A store in memory with the same behaviour, for tests.
 std::shared_ptr<KeyValueStore> NewMemoryStore();
 
-// Whether the store holds JSON equal (as values) to `expectedJson` under `key`; `got` receives
-// what it holds ("absent" when nothing).
+// Whether the store holds JSON equal (as values) to `expectedJson` under `key`: objects compare by
+// their members, not their order. `got` receives what it holds ("absent" when nothing). An
+// expected text that is not JSON raises std::invalid_argument.
 bool SavedJsonEquals(KeyValueStore& store, const std::string& key, const std::string& expectedJson, std::string* got);
 
 // The store of this run, opened at start-up; the game reaches it through the world.
 struct SaveStore {
   explicit SaveStore(class World&) {}
   std::shared_ptr<KeyValueStore> store;
+  // Raises std::logic_error when no store was opened for this world.
   KeyValueStore& get() const;
 };
 

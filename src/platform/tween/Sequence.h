@@ -44,7 +44,10 @@ Tweener DOPunchScale(Transform& target, Vector3 punch, float duration, int vibra
 
 // A timeline of intervals, tweens and callbacks, played by the world's tween engine each frame.
 // Build it, then it plays from the next tween step. Handles are weak: a sequence that was killed
-// or completed is gone, and calls on its handle do nothing.
+// or completed is gone, and calls on its handle do nothing. Restart loops put the tweens back to
+// their start values at each new loop; yoyo loops play the timeline backwards every other loop;
+// incremental loops carry on from where the loop before ended. A tween starts from the value its
+// target has when the sequence first reaches it.
 class Sequence {
  public:
   struct Impl;
@@ -66,6 +69,8 @@ class Sequence {
   Sequence& OnComplete(std::function<void()> action);
 
   // Jumps to the end state and runs the completion now (an endless loop ends at its loop's end).
+  // An on-start step that has not run yet runs first; appended callbacks are skipped. Errors in
+  // these steps reach the caller (inside the tween step they are logged and the step goes on).
   void Complete();
   void Kill();
   bool IsActive() const;   // not yet killed or completed
@@ -89,7 +94,7 @@ class TweenEngine {
   std::unique_ptr<State> state_;
 };
 
-// DOTween.Sequence() for the given world.
+// A new sequence of the given world's tween engine.
 Sequence NewSequence(World& world);
 
 }  // namespace Brennik::Platform::Tween

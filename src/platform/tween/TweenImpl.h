@@ -62,8 +62,8 @@ struct Sequence::Impl {
   std::function<void()> onComplete;
 
   Status status = Status::Delaying;
-  int loop = 0;       // the loop being played, from 0
-  double pos = 0;     // time played in this loop
+  int loop = 0;    // the loop being played, from 0
+  double pos = 0;  // time played in this loop
   bool atLoopStart = true;
 
  private:

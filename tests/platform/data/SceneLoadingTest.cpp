@@ -99,8 +99,8 @@ TEST(SceneLoading, SceneChangeKeepsOnlyObjectsMarkedToSurvive) {
   GameObject* keep = l.world.Spawn("Keeper");
   l.world.DontDestroyOnLoad(keep);
   Ref<GameObject> oldBox(l.world.Find("Box"));
-  l.world.sceneManager().LoadSceneAsync("Main");
   l.world.BeginFrame(1 / 60.f);
+  l.world.sceneManager().LoadSceneAsync("Main");
   l.world.EndOfFrame();
   EXPECT_TRUE(oldBox) << "an asynchronous load completes a frame later";
   l.world.BeginFrame(1 / 60.f);
@@ -138,7 +138,7 @@ TEST(DataCheck, EveryErrorNamesFileObjectComponentAndField) {
       "\"sprites/missing.svg\" not found",
       "scenes/Bad.json: object \"Root/Child\", component Holder, field \"panel\": \"../../secret.json\" leaves the "
       "assets folder",
-      "scenes/Syntax.json: parse error at line 1, column 27",
+      "scenes/Syntax.json: parse error at line 1, column 29",
       "templates/NoHolder.json: object \"Thing\", component Holder, field \"other\": reference \"@t\": object "
       "\"Thing\" has no component of the field's type",
   };

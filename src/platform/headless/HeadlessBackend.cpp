@@ -1,0 +1,98 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/Debug.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/WindowBackend.h"
+
+namespace Brennik::Platform {
+
+HeadlessBackend::HeadlessBackend(Vector2Int size, const std::string& font)
+    : size_{std::max(1, size.x), std::max(1, size.y)},
+      safeArea_{0, 0, static_cast<float>(size_.x), static_cast<float>(size_.y)},
+      font_(ChooseFont(font)) {
+  CreateSurface();
+}
+
+HeadlessBackend::~HeadlessBackend() {
+  drawer_.reset();
+  renderer_.reset();
+  surface_.reset();
+}
+
+void HeadlessBackend::CreateSurface() {
+  // The renderer's textures go with it, so the drawer (and its caches) is made anew as well.
+  drawer_.reset();
+  renderer_.reset();
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, size_.x, size_.y, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface_) throw std::runtime_error(std::string("cannot make the headless screen: ") + SDL_GetError());
+  renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw on the headless screen: ") + SDL_GetError());
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets_, font_);
+  drawn_ = false;
+}
+
+void HeadlessBackend::SetAssetsRoot(std::filesystem::path root) {
+  assets_ = std::move(root);
+  drawer_->SetAssetsRoot(assets_);
+}
+
+void HeadlessBackend::SetScreenSize(Vector2Int size) {
+  size_ = {std::max(1, size.x), std::max(1, size.y)};
+  safeArea_ = {0, 0, static_cast<float>(size_.x), static_cast<float>(size_.y)};
+  CreateSurface();
+  injected_.push_back({PlatformEvent::Type::Resize, {}});
+}
+
+void HeadlessBackend::Advance(double seconds) {
+  if (seconds > 0) now_ += seconds;
+}
+
+std::vector<PlatformEvent> HeadlessBackend::PollEvents() {
+  std::vector<PlatformEvent> events;
+  events.swap(injected_);
+  return events;
+}
+
+void HeadlessBackend::Present(const DrawList& list) {
+  last_ = list;
+  drawn_ = false;
+}
+
+void HeadlessBackend::Render() {
+  if (drawn_) return;
+  drawer_->Draw(last_);
+  SDL_RenderPresent(renderer_.get());
+  drawn_ = true;
+}
+
+bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
+  Render();
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (IMG_SavePNG(surface_.get(), file.string().c_str()) == 0) return true;
+  Debug::LogError("cannot save the screenshot " + file.string() + ": " + IMG_GetError());
+  return false;
+}
+
+std::array<std::uint8_t, 4> HeadlessBackend::PixelAt(int x, int y) {
+  Render();
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  Uint32 value = 0;
+  SDL_memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+  std::array<std::uint8_t, 4> rgba{};
+  SDL_GetRGBA(value, surface_->format, &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
+  return rgba;
+}
+
+bool HeadlessBackend::OpenURL(const std::string& url) {
+  urls_.push_back(url);
+  return IsOpenableUrl(url);
+}
+
+}  // namespace Brennik::Platform

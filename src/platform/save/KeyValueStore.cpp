@@ -1,0 +1,45 @@
+#include "platform/save/KeyValueStore.h"
+
+namespace Brennik::Platform {
+
+nlohmann::ordered_json KeyValueStore::LoadJson(const std::string& key) {
+  const auto text = LoadText(key);
+  if (!text) throw std::out_of_range("the save store holds no \"" + key + "\"");
+  try {
+    return nlohmann::ordered_json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw DamagedValue("\"" + key + "\" is not valid JSON: " + e.what());
+  }
+}
+
+void KeyValueStore::SaveBool(const std::string& key, bool value) { SaveText(key, value ? "true" : "false"); }
+
+bool KeyValueStore::LoadBool(const std::string& key) {
+  if (!HasKey(key)) return false;
+  const auto j = LoadJson(key);
+  if (!j.is_boolean()) throw DamagedValue("\"" + key + "\" is not a bool");
+  return j.get<bool>();
+}
+
+void KeyValueStore::SaveIntList(const std::string& key, const std::vector<int>& values) {
+  SaveText(key, nlohmann::ordered_json(values).dump());
+}
+
+std::vector<int> KeyValueStore::LoadIntList(const std::string& key) {
+  const auto j = LoadJson(key);
+  if (!j.is_array()) throw DamagedValue("\"" + key + "\" is not a list");
+  std::vector<int> out;
+  out.reserve(j.size());
+  for (const auto& v : j) {
+    if (!IsIntegerIn<int>(v)) throw DamagedValue("\"" + key + "\" holds an entry that is not a 32-bit integer");
+    out.push_back(v.get<int>());
+  }
+  return out;
+}
+
+KeyValueStore& SaveStore::get() const {
+  if (!store) throw std::logic_error("no save store was opened for this world");
+  return *store;
+}
+
+}  // namespace Brennik::Platform

@@ -1,0 +1,106 @@
+#include "platform/sdl/DrawListRenderer.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/Debug.h"
+#include "platform/sdl/FontLocator.h"
+
+namespace Brennik::Platform {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void SetColor(SDL_Renderer* r, Color c) { SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
+
+SDL_Rect PixelRect(const Rect& r) {
+  const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  const int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+std::filesystem::path ChooseFont(const std::filesystem::path& requested) {
+  if (!requested.empty()) {
+    FontPtr probe(TTF_OpenFont(requested.string().c_str(), 16));
+    if (!probe) throw std::runtime_error("font file " + requested.string() + " cannot be opened: " + TTF_GetError());
+    return requested;
+  }
+  auto found = FindJapaneseFont();
+  if (found.empty())
+    Debug::LogWarning(
+        "no Japanese font found through fontconfig (:lang=ja): texts are not drawn; install fonts-ipafont-gothic "
+        "or pass --font FILE");
+  return found;
+}
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path assetsRoot,
+                                   std::filesystem::path fontFile)
+    : renderer_(renderer), assetsRoot_(std::move(assetsRoot)), pictures_(renderer), text_(renderer, std::move(fontFile)) {
+  SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+  if (pixel) {
+    SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
+    white_.reset(SDL_CreateTextureFromSurface(renderer, pixel.get()));
+    if (white_) SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+  }
+}
+
+void DrawListRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item) {
+  SDL_SetTextureColorMod(texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+  SDL_SetTextureAlphaMod(texture, Byte(item.color.a));
+  const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.width, item.dst.height};
+  const SDL_FPoint center{item.dst.width * item.pivot.x, item.dst.height * item.pivot.y};
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, &center,
+                    item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void DrawListRenderer::Draw(const DrawList& list) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SetColor(renderer_, list.clear);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect viewport = PixelRect(list.viewport);
+  if (viewport.w > 0 && viewport.h > 0) {
+    SetColor(renderer_, list.background);
+    SDL_RenderFillRect(renderer_, &viewport);
+  }
+  const std::filesystem::path root = list.assetsRoot.empty() ? assetsRoot_ : std::filesystem::path(list.assetsRoot);
+  bool clipping = false;
+  for (const DrawItem& item : list.items) {
+    if (item.clipped != clipping) {
+      clipping = item.clipped;
+      // An empty viewport shows no world at all.
+      const SDL_Rect none{0, 0, 0, 0};
+      SDL_RenderSetClipRect(renderer_, clipping ? (viewport.w > 0 ? &viewport : &none) : nullptr);
+    }
+    switch (item.kind) {
+      case DrawItem::Kind::Fill:
+        if (white_) DrawTexture(white_.get(), item);
+        break;
+      case DrawItem::Kind::Sprite:
+        if (auto* t = pictures_.Get(root / item.sprite, item.sprite, {item.dst.width, item.dst.height}))
+          DrawTexture(t, item);
+        break;
+      case DrawItem::Kind::Text: text_.Draw(item); break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!shot) return false;
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) return false;
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  return IMG_SavePNG(shot.get(), file.string().c_str()) == 0;
+}
+
+}  // namespace Brennik::Platform

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstddef>
+#include <list>
+#include <map>
+#include <utility>
+
+namespace Brennik::Platform {
+
+// A cache that keeps the most recently used entries within a budget of cost (bytes of pixels, or
+// a count). The entry just inserted always stays, even when it alone is over the budget.
+template <class Key, class Value>
+class LruCache {
+ public:
+  explicit LruCache(std::size_t budget) : budget_(budget) {}
+
+  // The entry for key, now the most recently used; null if absent.
+  Value* Find(const Key& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, it->second);
+    return &it->second->value;
+  }
+  bool Contains(const Key& key) const { return index_.count(key) > 0; }
+
+  Value& Insert(const Key& key, Value value, std::size_t cost) {
+    Erase(key);
+    entries_.push_front(Entry{key, std::move(value), cost});
+    index_[key] = entries_.begin();
+    total_ += cost;
+    while (total_ > budget_ && entries_.size() > 1) {
+      auto last = std::prev(entries_.end());
+      total_ -= last->cost;
+      index_.erase(last->key);
+      entries_.pop_back();
+    }
+    return entries_.front().value;
+  }
+  void Erase(const Key& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return;
+    total_ -= it->second->cost;
+    entries_.erase(it->second);
+    index_.erase(it);
+  }
+  void Clear() {
+    entries_.clear();
+    index_.clear();
+    total_ = 0;
+  }
+  // Visits the keys from lo to hi (inclusive), in key order.
+  template <class F>
+  void ForEachKeyIn(const Key& lo, const Key& hi, F&& f) const {
+    for (auto it = index_.lower_bound(lo); it != index_.end() && !(hi < it->first); ++it) f(it->first);
+  }
+  std::size_t size() const { return entries_.size(); }
+  std::size_t cost() const { return total_; }
+
+ private:
+  struct Entry {
+    Key key;
+    Value value;
+    std::size_t cost;
+  };
+  std::size_t budget_;
+  std::size_t total_ = 0;
+  std::list<Entry> entries_;
+  std::map<Key, typename std::list<Entry>::iterator> index_;
+};
+
+}  // namespace Brennik::Platform

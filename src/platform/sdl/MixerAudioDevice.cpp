@@ -1,0 +1,118 @@
+#include "platform/sdl/MixerAudioDevice.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Debug.h"
+
+namespace Brennik::Platform {
+namespace {
+
+constexpr int kFirstChannels = 16;
+
+bool OpenMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Debug::LogWarning(std::string("no sound device (") + SDL_GetError() + "): sounds play silently");
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {
+  Mix_Init(MIX_INIT_OGG);
+  open_ = OpenMixer();
+  if (!open_) {
+    Debug::LogError(std::string("cannot open the audio mixer: ") + Mix_GetError());
+    return;
+  }
+  channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Mix_Quit();
+}
+
+Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
+  if (auto it = chunks_.find(clip->path); it != chunks_.end()) return it->second.get();
+  if (failed_.count(clip->path)) return nullptr;
+  const std::filesystem::path file = root_ / clip->path;
+  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  if (!chunk) {
+    failed_.insert(clip->path);
+    Debug::LogError("cannot play sound " + clip->path + " (" + file.string() + "): " + Mix_GetError());
+    return nullptr;
+  }
+  chunks_[clip->path].reset(chunk);
+  return chunk;
+}
+
+int MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
+  if (!clip) return 0;
+  const int voice = nextVoice_++;
+  if (!open_) return voice;
+  Mix_Chunk* chunk = Chunk(clip);
+  if (!chunk) return voice;  // a voice that never sounds
+  int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) {
+    channelVoice_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(channelVoice_.size()) * 2)), 0);
+    channel = Mix_GroupAvailable(-1);
+  }
+  if (channel < 0) return voice;
+  // The volume first, so the start is not heard at the channel's previous volume.
+  Mix_Volume(channel, MixVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return voice;
+  if (const int old = channelVoice_[static_cast<std::size_t>(channel)]) channels_.erase(old);
+  channelVoice_[static_cast<std::size_t>(channel)] = voice;
+  channels_[voice] = channel;
+  return voice;
+}
+
+int MixerAudioDevice::ChannelOf(int voice) const {
+  auto it = channels_.find(voice);
+  if (it == channels_.end()) return -1;
+  return channelVoice_[static_cast<std::size_t>(it->second)] == voice ? it->second : -1;
+}
+
+void MixerAudioDevice::Stop(int voice) {
+  if (const int ch = ChannelOf(voice); ch >= 0) {
+    Mix_HaltChannel(ch);
+    channelVoice_[static_cast<std::size_t>(ch)] = 0;
+  }
+  channels_.erase(voice);
+}
+
+void MixerAudioDevice::Pause(int voice) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+}
+
+void MixerAudioDevice::Resume(int voice) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+}
+
+void MixerAudioDevice::SetVolume(int voice, float volume) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+bool MixerAudioDevice::IsPlaying(int voice) const {
+  const int ch = ChannelOf(voice);
+  return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+}
+
+}  // namespace Brennik::Platform

@@ -1,0 +1,52 @@
+#pragma once
+#include <SDL2/SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+
+namespace Brennik::Platform {
+
+// Sound through SDL2_mixer: OGG and WAV clips decoded once and kept; each voice is a mixer
+// channel (more channels are made when all are busy). Where no sound device opens, SDL's dummy
+// driver is used, so the game runs the same, silently.
+class MixerAudioDevice : public AudioDevice {
+ public:
+  explicit MixerAudioDevice(std::filesystem::path assetsRoot);
+  ~MixerAudioDevice() override;
+  MixerAudioDevice(const MixerAudioDevice&) = delete;
+  MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+  int Play(const AudioClip& clip, bool loop, float volume) override;
+  void Stop(int voice) override;
+  void Pause(int voice) override;
+  void Resume(int voice) override;
+  void SetVolume(int voice, float volume) override;
+  bool IsPlaying(int voice) const override;
+
+  void SetAssetsRoot(std::filesystem::path root) { root_ = std::move(root); }
+  bool open() const { return open_; }
+
+ private:
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+  };
+  Mix_Chunk* Chunk(const AudioClip& clip);
+  // The channel a voice still owns, or -1 once it ended and the channel went to another voice.
+  int ChannelOf(int voice) const;
+
+  std::filesystem::path root_;
+  bool open_ = false;
+  int nextVoice_ = 1;
+  std::map<int, int> channels_;        // voice -> channel
+  std::vector<int> channelVoice_;      // channel -> the voice last started on it
+  std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
+  std::set<std::string> failed_;
+};
+
+}  // namespace Brennik::Platform

@@ -1,0 +1,147 @@
+#include "platform/sdl/WindowBackend.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/core/Debug.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/MixerAudioDevice.h"
+
+namespace Brennik::Platform {
+namespace {
+constexpr double kFramePeriod = 1.0 / 60;
+}
+
+bool IsOpenableUrl(const std::string& url) {
+  if (url.size() <= 6) return false;
+  std::string scheme = url.substr(0, 6);
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  return scheme == "https:";
+}
+
+WindowBackend::WindowBackend(Vector2Int size, const std::string& font, std::filesystem::path assets) {
+  // Touches are read as touches; the mouse events SDL would make up from them are ignored anyway.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  videoStarted_ = true;
+  start_ = SDL_GetPerformanceCounter();
+  window_.reset(SDL_CreateWindow("moocafe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, size.x),
+                                 std::max(1, size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  accelerated_ = renderer_ != nullptr;
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets, ChooseFont(font));
+  audio_ = std::make_unique<MixerAudioDevice>(assets);
+}
+
+WindowBackend::~WindowBackend() {
+  audio_.reset();
+  drawer_.reset();
+  renderer_.reset();
+  window_.reset();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vector2Int WindowBackend::ScreenSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  return {std::max(1, w), std::max(1, h)};
+}
+
+Vector2Int WindowBackend::WindowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  return {std::max(1, w), std::max(1, h)};
+}
+
+Rect WindowBackend::SafeArea() const {
+  const Vector2Int s = ScreenSize();
+  return {0, 0, static_cast<float>(s.x), static_cast<float>(s.y)};
+}
+
+double WindowBackend::RealNow() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double WindowBackend::Now() const { return manual_ ? manualNow_ : RealNow(); }
+
+void WindowBackend::WaitForFrame() {
+  // Vsync blocks in Present where the display has it; this wait covers skipped frames and
+  // displays without it (a virtual one), so the loop never spins.
+  const double now = RealNow();
+  if (now < nextFrame_) SDL_Delay(static_cast<Uint32>((nextFrame_ - now) * 1000));
+  nextFrame_ = std::max(nextFrame_ + kFramePeriod, RealNow());
+}
+
+std::vector<PlatformEvent> WindowBackend::PollEvents() {
+  std::vector<PlatformEvent> events;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_KEYDOWN) {
+      if (!e.key.repeat)
+        if (const int key = KeyOf(e.key.keysym.sym)) events.push_back({PlatformEvent::Type::KeyDown, {}, key});
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      dirty_ = true;
+    if (auto app = activity_.Translate(e)) {
+      const bool focus = *app == PlatformEvent::Type::Pause || *app == PlatformEvent::Type::Resume;
+      if (focus && manual_) continue;
+      if (*app == PlatformEvent::Type::Pause)
+        if (auto up = pointer_.Cancel()) events.push_back(*up);
+      events.push_back({*app, {}});
+      continue;
+    }
+    if (auto p = pointer_.Translate(e, WindowSize(), ScreenSize())) events.push_back(*p);
+  }
+  events.insert(events.end(), injected_.begin(), injected_.end());
+  injected_.clear();
+  return events;
+}
+
+void WindowBackend::Present(const DrawList& list) {
+  if (presented_ && !dirty_ && list == last_) return;
+  drawer_->Draw(list);
+  SDL_RenderPresent(renderer_.get());
+  last_ = list;
+  presented_ = true;
+  dirty_ = false;
+}
+
+bool WindowBackend::SaveScreenshot(const std::filesystem::path& file) {
+  // What is on screen cannot be read back after presenting: draw the last frame again and read it.
+  drawer_->Draw(last_);
+  const bool ok = SaveRendererPng(renderer_.get(), file);
+  dirty_ = true;
+  if (!ok) Debug::LogError("cannot save the screenshot " + file.string() + ": " + SDL_GetError());
+  return ok;
+}
+
+AudioDevice& WindowBackend::Audio() { return *audio_; }
+
+bool WindowBackend::OpenURL(const std::string& url) {
+  if (!IsOpenableUrl(url)) return false;
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void WindowBackend::UseManualClock() {
+  if (manual_) return;
+  manualNow_ = RealNow();
+  manual_ = true;
+}
+
+void WindowBackend::AdvanceClock(double seconds) {
+  if (manual_ && seconds > 0) manualNow_ += seconds;
+}
+
+void WindowBackend::Inject(const PlatformEvent& event) { injected_.push_back(event); }
+
+}  // namespace Brennik::Platform

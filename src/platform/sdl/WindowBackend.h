@@ -1,0 +1,77 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Backend.h"
+#include "platform/render/DrawList.h"
+#include "platform/sdl/AppActivity.h"
+#include "platform/sdl/PointerMapping.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlLibraries.h"
+
+namespace Brennik::Platform {
+
+class DrawListRenderer;
+class MixerAudioDevice;
+
+// A real window: portrait 540 x 960 by default, resizable, HiDPI aware (the screen is the
+// window's pixels), drawn with SDL's hardware renderer where there is one (vsync on), else the
+// software one. Mouse and the first finger are the pointer; minimise, focus loss and the phone's
+// background are pause; closing is quit. Frames come at most 60 a second: a frame that looks like
+// the last one is not drawn again, and waiting sleeps, so an idle title costs little.
+class WindowBackend : public Backend {
+ public:
+  // font: a font file for texts, empty for a Japanese one from fontconfig; assets: the folder
+  // sprite and clip paths are relative to.
+  WindowBackend(Vector2Int size = {540, 960}, const std::string& font = "", std::filesystem::path assets = {});
+  ~WindowBackend() override;
+
+  Vector2Int ScreenSize() const override;
+  Rect SafeArea() const override;
+  double Now() const override;
+  void WaitForFrame() override;
+  std::vector<PlatformEvent> PollEvents() override;
+  void Present(const DrawList& list) override;
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+  AudioDevice& Audio() override;
+  bool OpenURL(const std::string& url) override;
+  bool headless() const override { return false; }
+
+  // With the manual clock (play scripts) the script decides pause and resume: focus changes of
+  // the window are not passed on.
+  void UseManualClock() override;
+  void AdvanceClock(double seconds) override;
+  void Inject(const PlatformEvent& event) override;
+
+  // Whether the renderer is a hardware one (for measurements).
+  bool accelerated() const { return accelerated_; }
+
+ private:
+  double RealNow() const;
+  Vector2Int WindowSize() const;
+
+  SdlLibraries libraries_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<DrawListRenderer> drawer_;
+  std::unique_ptr<MixerAudioDevice> audio_;
+  bool accelerated_ = false;
+  bool videoStarted_ = false;
+  Uint64 start_ = 0;
+  bool manual_ = false;
+  double manualNow_ = 0;
+  double nextFrame_ = 0;
+  bool dirty_ = true;  // the window needs the frame drawn even if the list did not change
+  bool presented_ = false;
+  DrawList last_;
+  std::vector<PlatformEvent> injected_;
+  PointerTracker pointer_;
+  AppActivity activity_;
+};
+
+// Whether an address may be opened in the browser: https: only.
+bool IsOpenableUrl(const std::string& url);
+
+}  // namespace Brennik::Platform

@@ -1,0 +1,26 @@
+#include "ui/menu/SoundButton.h"
+
+#include "audio/AudioManager.h"
+#include "platform/core/GameObject.h"
+#include "ui/scenes/Require.h"
+
+namespace Brennik::Scripts::UI::MainGame::Menu {
+using namespace Platform;
+
+void SoundButton::SwitchAudioOnOff() {
+  if (!audioButtonImage)
+    throw MissingReference("SoundButton on \"" + gameObject()->Path() + "\": audioButtonImage is not set");
+  auto& audio = Require(Audio::AudioManager::Instance(), "AudioManager");
+  isOnSound = !isOnSound;
+  if (!isOnSound) {
+    audioButtonImage->sprite = offSprite;
+    audio.BGMMute();
+    audio.SEMute();
+  } else {
+    audioButtonImage->sprite = onSprite;
+    audio.BGMUnMute();
+    audio.SEUnMute();
+  }
+}
+
+}  // namespace Brennik::Scripts::UI::MainGame::Menu

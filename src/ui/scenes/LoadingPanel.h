@@ -1,0 +1,13 @@
+#pragma once
+#include "state/Singleton.h"
+
+namespace Brennik::Scripts::UI::Scenes {
+
+// Marks the root of the loading canvas: the one copy survives the change of scene and the new
+// scene's manager hides and destroys it. A second copy alive at the same time removes itself.
+class LoadingPanel : public State::Singleton<LoadingPanel> {
+ public:
+  void Start() override { SetPersistentSingleton(); }
+};
+
+}  // namespace Brennik::Scripts::UI::Scenes

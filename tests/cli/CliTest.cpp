@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Result {
+  int code;
+  std::string output;
+};
+
+// Runs the game binary with the given arguments and returns its exit code and its output.
+Result Run(const std::string& args) {
+  const std::string cmd = std::string(MOOCAFE_BINARY) + " " + args + " 2>&1";
+  Result r{-1, ""};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+  const int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+const std::string kFixtures = MOOCAFE_FIXTURES_DIR;
+
+std::filesystem::path TempDir(const std::string& name) {
+  auto d = std::filesystem::temp_directory_path() / ("moocafe-cli-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(d);
+  std::filesystem::create_directories(d);
+  return d;
+}
+
+}  // namespace
+
+TEST(Cli, CheckPassesOnGoodDataAndReportsBrokenDataPrecisely) {
+  auto ok = Run("--check --assets " + kFixtures + "/cli");
+  EXPECT_EQ(ok.code, 0) << ok.output;
+  EXPECT_NE(ok.output.find("ok: 1 scenes, 0 templates"), std::string::npos) << ok.output;
+
+  auto bad = Run("--check --assets " + kFixtures + "/broken");
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_NE(bad.output.find("scenes/Bad.json: object \"Root/Child\": component NoSuchComponent: unknown component type"),
+            std::string::npos)
+      << bad.output;
+  EXPECT_NE(bad.output.find("scenes/Syntax.json: parse error at line 1"), std::string::npos) << bad.output;
+}
+
+TEST(Cli, HeadlessScriptTapsWaitsAndWritesAScreenshot) {
+  const auto dir = TempDir("shots");
+  auto r = Run("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
+               kFixtures + "/cli/ok.play --screenshots " + dir.string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "start.png")) << r.output;
+  EXPECT_GT(std::filesystem::file_size(dir / "start.png"), 1000u);
+}
+
+TEST(Cli, FailingExpectationNamesFileAndLineAndExitsOne) {
+  const auto dir = TempDir("fail");
+  auto r = Run("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
+               kFixtures + "/cli/failing.play");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.output.find("failing.play:2: expected no active \"Cup\", got \"Cup\""), std::string::npos) << r.output;
+}
+
+TEST(Cli, BadInputIsAOneLineErrorAndANonZeroExit) {
+  const auto dir = TempDir("bad");
+  struct Case {
+    std::string args, message;
+  };
+  const std::vector<Case> cases = {
+      {"--headless --assets " + kFixtures + "/cli --scene Nowhere --script " + kFixtures + "/cli/ok.play",
+       "scene \"Nowhere\" not found"},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script /nonexistent.play", "cannot read the play script"},
+      {"--headless --assets " + kFixtures + "/broken --scene Syntax --script " + kFixtures + "/cli/ok.play",
+       "scenes/Syntax.json: parse error"},
+      {"--headless --scene Start", "--headless needs --script"},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/unknown-command.play",
+       "unknown-command.play:2: unknown command \"fly\""},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/missing-name.play",
+       "missing-name.play:2: expected an active object \"Saucer\", got none"},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/bad-number.play",
+       "bad-number.play:1: expected seconds, got \"soon\""},
+      {"--window 12 --headless --assets " + kFixtures + "/cli --script " + kFixtures + "/cli/ok.play", "--window takes WxH"},
+  };
+  for (const auto& c : cases) {
+    auto r = Run(c.args + " --save-dir " + dir.string());
+    EXPECT_NE(r.code, 0) << c.args;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+  }
+}
