@@ -75,7 +75,8 @@ mix() {
   else
     cp "$1" "$tmp/mix.wav"
   fi
-  sox "$tmp/mix.wav" -C 3 "$out" norm -3
+  # the plucked voice is bright; take the edge off for a gentle loop
+  sox "$tmp/mix.wav" -C 3 "$out" lowpass 6000 norm -3
 }
 
 # ---------------------------------------------------------------- music
@@ -170,11 +171,11 @@ fx "$tmp/bb2.wav" synth 0.05 brownnoise lowpass 600 fade l 0 0.05 0.05
 sox "$tmp/bb2.wav" "$tmp/bb1.wav" "$tmp/bottle_break.wav"
 ogg "$tmp/bottle_break.wav" "$se/bottle_break.ogg"
 
-# cat: a little "meow" (rise then fall, with a nasal band)
-fx "$tmp/m1.wav" synth 0.14 sawtooth 520:900 fade h 0.04 0.14 0
-fx "$tmp/m2.wav" synth 0.36 sawtooth 900:480 fade h 0 0.36 0.2
-sox "$tmp/m1.wav" "$tmp/m2.wav" "$tmp/m3.wav" bandpass 1400 900 tremolo 9 30
-ogg "$tmp/m3.wav" "$se/cat.ogg"
+# cat: a little "meow": one voice that bends up, then falls, through a soft vowel band
+fx "$tmp/m1.wav" synth 0.55 triangle 620 vol 0.5 bend 0,650,0.15 0.05,-950,0.3 \
+  lowpass 3500 highpass 300 tremolo 7 20 silence 1 0.002 0.5%
+sox "$tmp/m1.wav" "$tmp/m2.wav" fade h 0.03 0 0.2
+ogg "$tmp/m2.wav" "$se/cat.ogg"
 
 # phone: a friendly two-tone jingle
 voice "$tmp/phone.wav" bell 0.08 0.7 "E6/1 B6/1 E6/1 B6/1 r/1 G#6/3"
@@ -182,14 +183,15 @@ ogg "$tmp/phone.wav" "$se/phone.ogg"
 
 # cow1..cow4: short moos at four pitches and shapes, one per pop-up of the phone clip
 cow() {
-  local out="$1" from="$2" to="$3" dur="$4"
-  fx "$tmp/cow.wav" synth "$dur" sawtooth "$from:$to" synth "$dur" sine amod 5 30 \
-    lowpass 700 fade h 0.06 "$dur" 0.15 vol 0.9
-  ogg "$tmp/cow.wav" "$out"
+  local out="$1" from="$2" cents="$3" dur="$4"
+  fx "$tmp/cow.wav" synth "$dur" sawtooth "$from" synth "$dur" sine amod 5 30 \
+    vol 0.4 bend 0.05,"$cents",0.2 lowpass 900 silence 1 0.002 0.5%
+  sox "$tmp/cow.wav" "$tmp/cow2.wav" fade h 0.06 0 0.15
+  ogg "$tmp/cow2.wav" "$out"
 }
-cow "$se/cow1.ogg" 150 120 0.45
-cow "$se/cow2.ogg" 210 170 0.35
-cow "$se/cow3.ogg" 120 150 0.50
-cow "$se/cow4.ogg" 260 190 0.30
+cow "$se/cow1.ogg" 150 -300 0.45
+cow "$se/cow2.ogg" 210 -400 0.35
+cow "$se/cow3.ogg" 120 300 0.50
+cow "$se/cow4.ogg" 260 -600 0.30
 
 echo "sounds written to $bgm and $se"

@@ -110,7 +110,6 @@ void AdmobManager::OnDestroy() {
   if (interstitial) interstitial->Destroy();
   if (rewardedAd) rewardedAd->Destroy();
   for (auto& ad : retiredInterstitials) ad->Destroy();
-  for (auto& ad : retiredRewardedAds) ad->Destroy();
 }
 
 void AdmobManager::ReadSettings() {
@@ -334,11 +333,11 @@ void AdmobManager::RequestRewardBasedVideo() {
     return;
   }
   if (isLoadingReward) return;
-  if (rewardedAd && rewardedAd->IsLoaded()) return;
+  // A video on screen counts as loaded: a retry coming due while it plays must not load and
+  // start a second one on top of it.
+  if (rewardedAd && (rewardedAd->IsLoaded() || isShowingReward)) return;
   videoId = ChooseId(_videoIdAndroid, _videoIdTestAndroid);
-  // The advert replaced may still be on screen (a retry that came due while it plays): it keeps
-  // its events until the next close.
-  if (rewardedAd) retiredRewardedAds.push_back(rewardedAd);
+  if (rewardedAd) rewardedAd->Destroy();
   rewardedAd = sdk->CreateRewardedAd(videoId);
   rewardedAd->OnAdLoaded += [this] { HandleRewardedAdLoaded(); };
   rewardedAd->OnAdFailedToLoad += [this](const PA::AdError& e) { HandleRewardedAdFailedToLoad(&e); };
@@ -401,7 +400,10 @@ void AdmobManager::RewardRetryDecision() {
   Platform::Rx::StartTimer(*this, kRewardRetryDelay, [this] { RequestRewardBasedVideo(); });
 }
 
-void AdmobManager::HandleRewardedAdOpening() { isWatchingAd = true; }
+void AdmobManager::HandleRewardedAdOpening() {
+  isWatchingAd = true;
+  isShowingReward = true;
+}
 
 void AdmobManager::HandleRewardedAdFailedToShow(const PA::AdError* error) {
   OnNextFrame([this, message = Message(error)] {
@@ -422,11 +424,10 @@ void AdmobManager::HandleUserEarnedReward(const PA::Reward&) {
 void AdmobManager::HandleRewardedAdClosed() {
   Debug::Log("Close reward ad");
   doDisplayLoadingRewardedAd = false;
+  isShowingReward = false;
   OnNextFrame([this] {
     BGMPlay();
     closeVideoAdSubject.OnNext();
-    for (auto& ad : retiredRewardedAds) ad->Destroy();
-    retiredRewardedAds.clear();
     RequestRewardBasedVideo();
   });
 }

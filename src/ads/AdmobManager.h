@@ -153,9 +153,11 @@ class AdmobManager : public State::Singleton<AdmobManager> {
   std::atomic<bool> isLoadingReward{false};
   std::atomic<bool> doDisplayLoadingRewardedAd{false};
   RewardTargetType rewardTargetType = RewardTargetType::WatchHint;
-  // Adverts replaced by a new request while they may still report (one on screen).
+  // Between the rewarded video's opening and closed events.
+  std::atomic<bool> isShowingReward{false};
+  // Interstitials replaced by a new request while one may still be on screen keep their events
+  // until the next close.
   std::vector<std::shared_ptr<Platform::Ads::InterstitialAd>> retiredInterstitials;
-  std::vector<std::shared_ptr<Platform::Ads::RewardedAd>> retiredRewardedAds;
   // Taken on the main thread in Awake; SDK callbacks only copy them.
   bool registered = false;
   Platform::Ref<AdmobManager> self;

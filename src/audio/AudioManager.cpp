@@ -26,19 +26,23 @@ AudioSource& Player(const Platform::Ref<AudioSource>& source, const char* field,
 void AudioManager::Awake() { SetPersistentSingleton(); }
 
 AudioClip AudioManager::LoadClip(const std::string& folder, const std::string& name) {
-  // "Audio/BGM/x" and "Audio/SE/x" are the asset folders audio/bgm and audio/se.
+  // "Audio/BGM/x" and "Audio/SE/x" are the asset folders audio/bgm and audio/se. As a load by
+  // name, any of our clip formats will do: OGG first, then WAV.
   const std::string dir = folder == kBgmFolder ? "audio/bgm/" : "audio/se/";
   Platform::World* world = Platform::World::Current();
   if (!world || name.empty()) return nullptr;
   auto& assets = world->Service<Platform::Assets>();
-  const std::string path = dir + name + ".ogg";
-  // A name that escapes the folder or names no clip yields none, as a missing asset does.
-  if (!assets.Exists(path)) return nullptr;
-  try {
-    return assets.LoadClip(path);
-  } catch (const Platform::DataError&) {
-    return nullptr;
+  for (const char* extension : {".ogg", ".wav"}) {
+    const std::string path = dir + name + extension;
+    // A name that escapes the assets folder or names no clip yields none, as a missing asset does.
+    if (!assets.Exists(path)) continue;
+    try {
+      return assets.LoadClip(path);
+    } catch (const Platform::DataError&) {
+      return nullptr;
+    }
   }
+  return nullptr;
 }
 
 void AudioManager::BGMLoadAndPlay(const std::string& bgmName) { BGMLoadAndPlay(LoadClip(kBgmFolder, bgmName)); }

@@ -21,7 +21,7 @@ class AudioManager : public State::Singleton<AudioManager> {
 
   static AudioManager* Instance() { return State::Singleton<AudioManager>::Instance(); }
 
-  // By name: "Audio/BGM/<name>" is assets/audio/bgm/<name>.ogg; a missing clip plays nothing.
+  // By name: "Audio/BGM/<name>" is assets/audio/bgm/<name>.ogg (or .wav); a missing clip plays nothing.
   void BGMLoadAndPlay(const std::string& bgmName);
   void BGMLoadAndPlay(const Platform::AudioClip& bgmClip);
   void BGMPlay();
@@ -32,7 +32,7 @@ class AudioManager : public State::Singleton<AudioManager> {
   void BGMUnMute();
   bool IsPlayBGM() const;
 
-  // By name: "Audio/SE/<name>" is assets/audio/se/<name>.ogg.
+  // By name: "Audio/SE/<name>" is assets/audio/se/<name>.ogg (or .wav).
   void SEPlay(const std::string& seName);
   void SEOverPlay(const std::string& seName);
   void SEPlayOneShot(const std::string& seName);

@@ -27,6 +27,8 @@ class HintReleaseManager : public State::Singleton<HintReleaseManager> {
  private:
   void CreateNewHintStateData();
   void CreateNewAnswerStateData();
+  // A copy that found another registered must not save its empty lists over the real ones.
+  bool registered_ = false;
 };
 
 }  // namespace Brennik::Scripts::Hint

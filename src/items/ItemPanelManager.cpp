@@ -6,7 +6,9 @@
 #include "items/ItemButton.h"
 #include "items/Require.h"
 #include "platform/core/Debug.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
+#include "platform/data/DataFile.h"
 #include "platform/data/Instantiate.h"
 #include "platform/render/Image.h"
 #include "state/StateManager.h"
@@ -47,15 +49,11 @@ void ItemPanelManager::ReloadDisplayItem() {
 
 void ItemPanelManager::AddItem(ItemName itemName) {
   if (createdItemButtons.ContainsKey(itemName)) return;
-  const ItemDef* def = nullptr;
-  for (const auto& d : itemList)
-    if (d.itemName == itemName) {
-      def = &d;
-      break;
-    }
+  const ItemDef* def = DefOf(itemName);
   if (!def) return;
   Debug::Log("itemName : " + NameOf(itemName));
   createdItemButtons.Add(itemName, Platform::Instantiate(GetWorld(), def->itemButtonPrefab, transform()));
+  ArrangeButtons();
   auto& store = Require(State::StateManager::Instance());
   if (def->isOpenDetailView && !isInitializing && !store.itemFirstGetStates.at(itemName)) DoubleTapItemButton(itemName);
   store.itemFirstGetStates.Set(itemName, true);
@@ -70,6 +68,7 @@ void ItemPanelManager::RemoveItem(ItemName itemName) {
   for (const auto& [item, object] : createdItemButtons)
     if (item != itemName) rest.Add(item, object);
   createdItemButtons = std::move(rest);
+  ArrangeButtons();
   if (selectedItemName && *selectedItemName != itemName) ButtonOf(*selectedItemName).UnSelectItem();
   selectedItemName.reset();
 }
@@ -112,6 +111,29 @@ ItemButton& ItemPanelManager::ButtonOf(ItemName itemName) const {
     throw Platform::MissingReference("ItemPanelManager on \"" + gameObject()->Path() + "\": no ItemButton for " +
                                      NameOf(itemName));
   return *button;
+}
+
+const ItemPanelManager::ItemDef* ItemPanelManager::DefOf(ItemName itemName) const {
+  for (const auto& def : itemList)
+    if (def.itemName == itemName) return &def;
+  return nullptr;
+}
+
+void ItemPanelManager::ArrangeButtons() {
+  float x = 0;
+  bool first = true;
+  for (const auto& [item, object] : createdItemButtons) {
+    auto* rect = object ? dynamic_cast<Platform::RectTransform*>(object->transform()) : nullptr;
+    const ItemDef* def = DefOf(item);
+    if (!rect || !def) continue;
+    if (first) {
+      const auto& root = def->itemButtonPrefab->file->roots.front();
+      x = root.rectData.anchoredPosition.x;
+      first = false;
+    }
+    rect->anchoredPosition.x = x;
+    x += rect->sizeDelta.x + _buttonSpacing;
+  }
 }
 
 }  // namespace Brennik::Scripts::Item

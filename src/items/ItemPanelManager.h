@@ -52,12 +52,16 @@ class ItemPanelManager : public State::SerializedSingleton<ItemPanelManager> {
   std::optional<State::ItemName> selectedItemName;
   std::optional<State::ItemName> detailItemName;
   bool isInitializing = true;
+  // Canvas units between two buttons of the bar. The first button stands where its template puts
+  // it; each next one a button's width plus this further right.
+  float _buttonSpacing = 20;
 
   static void Fields(Platform::FieldList<ItemPanelManager>& f) {
     f.Add("_itemDetailCanvasPrefab", &ItemPanelManager::_itemDetailCanvasPrefab)
         .Add("_clip", &ItemPanelManager::_clip)
         .Add("itemList", &ItemPanelManager::itemList)
-        .Add("detailImages", &ItemPanelManager::detailImages);
+        .Add("detailImages", &ItemPanelManager::detailImages)
+        .Add("_buttonSpacing", &ItemPanelManager::_buttonSpacing);
   }
 
   // Not registered: the first read finds the panel in the scene.
@@ -78,6 +82,9 @@ class ItemPanelManager : public State::SerializedSingleton<ItemPanelManager> {
   void SingleTapItemButton(State::ItemName itemName);
   void DoubleTapItemButton(State::ItemName itemName);
   ItemButton& ButtonOf(State::ItemName itemName) const;
+  const ItemDef* DefOf(State::ItemName itemName) const;
+  // Places the buttons side by side in the order they were added.
+  void ArrangeButtons();
 };
 
 }  // namespace Brennik::Scripts::Item

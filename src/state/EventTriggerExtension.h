@@ -10,7 +10,8 @@ class EventTriggerExtension {
  public:
   // Appends an entry for `type` to the object's EventTrigger (added if missing). Every call adds
   // its own entry; entries run in the order they were added and die with the object.
-  static void AddEventListener(Platform::GameObject& g, Platform::EventTriggerType type, std::function<void()> callback);
+  static void AddEventListener(Platform::GameObject& g, Platform::EventTriggerType type,
+                               std::function<void()> callback);
 
  private:
   template <class T>

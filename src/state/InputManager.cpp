@@ -7,7 +7,11 @@
 namespace Brennik::Scripts::State {
 
 void InputManager::Awake() {
-  SetPersistentSingleton();
+  if (!SetPersistentSingleton()) {
+    // A later scene's copy: until it is gone at the end of the frame its event system would let
+    // touches through a closed gate. Only the surviving gate switches input.
+    if (Platform::GameObject* es = _eventSystemObj.Get()) es->SetActive(false);
+  }
   lockObjectIDs.clear();
   // One finger only: our pointer input tracks a single pointer anyway.
   multiTouchEnabled_ = false;

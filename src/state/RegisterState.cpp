@@ -35,8 +35,7 @@ void RegisterStateScriptCommands(Platform::ScriptCommands& commands) {
          if (!store->allStates.ContainsKey(member->value))
            throw ScriptFailure::Expected(args[0] + " = " + args[1], "no value");
          const int actual = store->allStates.Get(member->value);
-         if (actual != expected)
-           throw ScriptFailure::Expected(args[0] + " = " + args[1], std::to_string(actual));
+         if (actual != expected) throw ScriptFailure::Expected(args[0] + " = " + args[1], std::to_string(actual));
        }});
 }
 

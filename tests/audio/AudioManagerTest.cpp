@@ -1,10 +1,9 @@
-#include "audio/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "audio/RegisterAudio.h"
 #include "platform/core/World.h"
 #include "platform/data/Assets.h"
@@ -57,7 +56,7 @@ TEST(AudioManagerTest, MusicByNameOrClipReplacesTheMusicClipAndPlaysIt) {
 }
 
 TEST(AudioManagerTest, NamesThatFindNoClipPlayNothing) {
-  for (const std::string name : {"missing", "../se/tap", "/etc/passwd", ""}) {
+  for (const std::string name : {"missing", "../../../etc/passwd", "/etc/passwd", ""}) {
     SCOPED_TRACE(name);
     Fixture f;
     f.audio->BGMLoadAndPlay(name);
@@ -97,10 +96,10 @@ TEST(AudioManagerTest, PauseAndPlayGoOnWhereTheMusicStoppedAndStopStartsItAgain)
 
 TEST(AudioManagerTest, OneShotsOverlapAndANoneClipPlaysAndLogsNothing) {
   Fixture f;
-  const auto tap = f.Clip("audio/se/tap.ogg");
-  f.audio->SEPlayOneShot(tap);
-  f.audio->SEPlayOneShot(tap);
-  ASSERT_EQ(f.Played(), (std::vector<std::string>{"audio/se/tap.ogg", "audio/se/tap.ogg"}));
+  const auto clip = f.Clip("audio/se/long.wav");
+  f.audio->SEPlayOneShot(clip);
+  f.audio->SEPlayOneShot(clip);
+  ASSERT_EQ(f.Played(), (std::vector<std::string>{"audio/se/long.wav", "audio/se/long.wav"}));
   EXPECT_TRUE(f.h.audio().IsPlaying(f.h.audio().plays()[0].voice));
   EXPECT_TRUE(f.h.audio().IsPlaying(f.h.audio().plays()[1].voice));
   EXPECT_EQ(f.h.log().Count("PlayOneShot"), 2);
@@ -122,7 +121,7 @@ TEST(AudioManagerTest, SEPlayWaitsForTheEffectsPlayerWhileSEOverPlayCutsIn) {
   f.audio->SEPlay("long");
   f.audio->SEPlay("other");  // still playing: nothing
   f.audio->SEPlay(f.Clip("audio/se/other.ogg"));
-  EXPECT_EQ(f.Played(), std::vector<std::string>{"audio/se/long.ogg"});
+  EXPECT_EQ(f.Played(), std::vector<std::string>{"audio/se/long.wav"});
   const int first = f.Last().voice;
 
   f.audio->SEOverPlay("other");
@@ -133,7 +132,7 @@ TEST(AudioManagerTest, SEPlayWaitsForTheEffectsPlayerWhileSEOverPlayCutsIn) {
 
   f.h.Wait(0.5);  // tap.ogg is 0.1 s long
   f.audio->SEPlay("long");
-  EXPECT_EQ(f.Played().back(), "audio/se/long.ogg");
+  EXPECT_EQ(f.Played().back(), "audio/se/long.wav");
   f.audio->SEStop();
   EXPECT_FALSE(f.audio->SESource->isPlaying());
 }
@@ -142,7 +141,7 @@ TEST(AudioManagerTest, MuteSilencesEachPlayerAndItsOneShotsAndUnmuteRestores) {
   Fixture f;
   f.audio->BGMLoadAndPlay("title");
   const int music = f.Last().voice;
-  f.audio->SEPlayOneShot(f.Clip("audio/se/long.ogg"));
+  f.audio->SEPlayOneShot(f.Clip("audio/se/long.wav"));
   const int effect = f.Last().voice;
 
   f.audio->BGMMute();

@@ -14,7 +14,7 @@ struct Result {
 };
 
 // Runs the game binary with the given arguments and returns its exit code and its output.
-Result Run(const std::string& args) {
+Result RunGame(const std::string& args) {
   const std::string cmd = std::string(MOOCAFE_BINARY) + " " + args + " 2>&1";
   Result r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
@@ -38,11 +38,11 @@ std::filesystem::path TempDir(const std::string& name) {
 }  // namespace
 
 TEST(Cli, CheckPassesOnGoodDataAndReportsBrokenDataPrecisely) {
-  auto ok = Run("--check --assets " + kFixtures + "/cli");
+  auto ok = RunGame("--check --assets " + kFixtures + "/cli");
   EXPECT_EQ(ok.code, 0) << ok.output;
   EXPECT_NE(ok.output.find("ok: 1 scenes, 0 templates"), std::string::npos) << ok.output;
 
-  auto bad = Run("--check --assets " + kFixtures + "/broken");
+  auto bad = RunGame("--check --assets " + kFixtures + "/broken");
   EXPECT_EQ(bad.code, 1);
   EXPECT_NE(bad.output.find("scenes/Bad.json: object \"Root/Child\": component NoSuchComponent: unknown component type"),
             std::string::npos)
@@ -52,7 +52,7 @@ TEST(Cli, CheckPassesOnGoodDataAndReportsBrokenDataPrecisely) {
 
 TEST(Cli, HeadlessScriptTapsWaitsAndWritesAScreenshot) {
   const auto dir = TempDir("shots");
-  auto r = Run("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
+  auto r = RunGame("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
                kFixtures + "/cli/ok.play --screenshots " + dir.string());
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "start.png")) << r.output;
@@ -61,7 +61,7 @@ TEST(Cli, HeadlessScriptTapsWaitsAndWritesAScreenshot) {
 
 TEST(Cli, FailingExpectationNamesFileAndLineAndExitsOne) {
   const auto dir = TempDir("fail");
-  auto r = Run("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
+  auto r = RunGame("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
                kFixtures + "/cli/failing.play");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.output.find("failing.play:2: expected no active \"Cup\", got \"Cup\""), std::string::npos) << r.output;
@@ -88,7 +88,7 @@ TEST(Cli, BadInputIsAOneLineErrorAndANonZeroExit) {
       {"--window 12 --headless --assets " + kFixtures + "/cli --script " + kFixtures + "/cli/ok.play", "--window takes WxH"},
   };
   for (const auto& c : cases) {
-    auto r = Run(c.args + " --save-dir " + dir.string());
+    auto r = RunGame(c.args + " --save-dir " + dir.string());
     EXPECT_NE(r.code, 0) << c.args;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
   }

@@ -46,7 +46,8 @@ TEST(ColorExtensionsTest, OnlyTheGivenChannelsChange) {
 TEST(ColorExtensionsTest, CallsChain) {
   Platform::World w;
   auto* image = w.Spawn("Thing")->AddComponent<Platform::Image>();
-  ImageExtension::ChangeColor(ImageExtension::ChangeColor(*image, 0.0f), std::nullopt, std::nullopt, std::nullopt, 0.5f);
+  ImageExtension::ChangeColor(ImageExtension::ChangeColor(*image, 0.0f), std::nullopt, std::nullopt, std::nullopt,
+                              0.5f);
   EXPECT_EQ(image->color, (Color{0, 1, 1, 0.5f}));
 }
 

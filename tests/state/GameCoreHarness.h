@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/data/ComponentRegistry.h"
 #include "platform/save/KeyValueStore.h"

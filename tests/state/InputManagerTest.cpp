@@ -1,5 +1,3 @@
-#include "state/InputManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/input/EventSystem.h"
 #include "state/GameCoreHarness.h"
+#include "state/InputManager.h"
 
 namespace Brennik::Scripts::State {
 namespace {
@@ -143,6 +142,18 @@ TEST(InputManagerTest, TheFirstGateSurvivesSceneLoadsAndLaterCopiesDestroyThemse
   EXPECT_NE(h.world().Find("OnlyInB"), nullptr);
   EXPECT_EQ(first->lockObjectIDs, std::vector<int>{4});
   EXPECT_EQ(h.log().Count("DontDestroyOnLoad"), 1);
+}
+
+TEST(InputManagerTest, ACopyOnItsWayOutOpensNoInputWhileTheGateIsClosed) {
+  Harness h(GameCoreOptions());
+  h.LoadScene("GateA");
+  InputManager::Instance()->SetIsLoadingScene(true);
+  h.LoadScene("GateB");  // its copy of the gate goes at the end of the next frame
+  EXPECT_FALSE(h.InputOpen());
+  h.Step();
+  EXPECT_FALSE(h.InputOpen());
+  InputManager::Instance()->SetIsLoadingScene(false);
+  EXPECT_TRUE(h.InputOpen());
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "state/Singleton.h"
-
 #include <gtest/gtest.h>
 
 #include "state/GameCoreHarness.h"
 #include "state/InputManager.h"
+#include "state/Singleton.h"
 #include "state/StateManager.h"
 
 namespace Brennik::Scripts::State {
@@ -32,7 +31,7 @@ TEST(SingletonTest, InstanceFindsAnUnregisteredServiceAndADestroyedOneCountsAsNo
   h.world().FinishConstruction(holder);
   EXPECT_EQ(InputManager::Instance(), nullptr);  // inactive objects are not searched
   h.log().Clear();
-  holder->SetActive(true);                      // Awake registers it now
+  holder->SetActive(true);  // Awake registers it now
   EXPECT_EQ(InputManager::Registered(), input);
 
   h.world().Destroy(holder);

@@ -1,5 +1,3 @@
-#include "state/StateManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "platform/headless/ScriptRunner.h"
 #include "state/GameCoreHarness.h"
 #include "state/SaveAccess.h"
+#include "state/StateManager.h"
 
 namespace Brennik::Scripts::State {
 namespace {
@@ -144,7 +143,8 @@ TEST(StateManagerTest, IntactStatesLoadInMemberOrderWithoutSavingOrLogging) {
   // Stored in another order than the members'.
   ordered_json reversed = ordered_json::object();
   const auto members = Platform::Members<StateName>();
-  for (auto it = members.rbegin(); it != members.rend(); ++it) reversed[std::string(it->name)] = static_cast<int>(it->value) % 7;
+  for (auto it = members.rbegin(); it != members.rend(); ++it)
+    reversed[std::string(it->name)] = static_cast<int>(it->value) % 7;
   store->SaveText("AllStates", reversed.dump());
   ordered_json items = ItemsJson(false);
   items["Hammer"] = true;

@@ -149,11 +149,19 @@ void AdNetwork::PresentFullScreen(std::shared_ptr<FullScreenSession> session) {
   BuildOverlay();
   Debug::Log(std::string("Simulated ") + (session_->rewarded() ? "rewarded" : "interstitial") + " ad shown: " +
              session_->adUnitId());
-  // On a phone the advert's own screen sends the game to the background.
-  if (pausesApp_ && !appPaused_) {
-    appPaused_ = true;
-    world_.BroadcastApplicationPause(true);
+  // On a phone the advert's own screen sends the game to the background once the current step
+  // is over (not inside it: the show may come from within a resume).
+  if (pausesApp_) {
+    pauseStep_.Dispose();
+    pauseStep_ = world_.Service<Rx::Scheduler>().NextFrame([this] { SendToBackground(); });
   }
+}
+
+void AdNetwork::SendToBackground() {
+  pauseStep_.Dispose();
+  if (appPaused_) return;
+  appPaused_ = true;
+  world_.BroadcastApplicationPause(true);
 }
 
 void AdNetwork::BuildOverlay() {
@@ -199,6 +207,8 @@ void AdNetwork::EndOverlay() {
   overlay_ = nullptr;
   session_ = nullptr;
   countdown_ = 0;
+  // Closed before the pause came: the game still sees the whole trip to the background.
+  if (!pauseStep_.IsDisposed()) SendToBackground();
   if (appPaused_) {
     appPaused_ = false;
     world_.BroadcastApplicationPause(false);

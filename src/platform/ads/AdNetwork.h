@@ -5,6 +5,7 @@
 
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/core/Disposable.h"
 #include "platform/core/Ref.h"
 
 namespace Brennik::Platform {
@@ -72,6 +73,7 @@ class AdNetwork : public AdPresenter, public MobileAds {
  private:
   void BuildOverlay();
   void EndOverlay();
+  void SendToBackground();
 
   World& world_;
   std::shared_ptr<AdNetworkGuard> guard_;
@@ -86,6 +88,7 @@ class AdNetwork : public AdPresenter, public MobileAds {
   bool autoEarn_ = false;
   bool pausesApp_ = true;
   bool appPaused_ = false;
+  Disposable pauseStep_;
 };
 
 }  // namespace Brennik::Platform::Ads

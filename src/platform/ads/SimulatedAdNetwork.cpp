@@ -107,6 +107,14 @@ class SimFullScreen : public Interface, public std::enable_shared_from_this<SimF
     auto net = net_.lock();
     if (!net) return;
     auto self = this->shared_from_this();
+    if (net->failShows() && state_ == kLoaded) {
+      // A failed show spends the advert too: it no longer counts as loaded.
+      state_ = kShown;
+      net->Post(0, [self] {
+        if (self->state_ != kDestroyed) self->OnAdFailedToShow.Invoke(AdError{"Simulated failure to show the ad"});
+      });
+      return;
+    }
     int expected = kLoaded;
     if (!state_.compare_exchange_strong(expected, kShown)) {
       if (expected == kDestroyed) return;
@@ -233,11 +241,12 @@ void SimulatedAdNetwork::SetCurrent(std::shared_ptr<FullScreenSession> session) 
 }
 
 void SimulatedAdNetwork::Post(double delaySeconds, std::function<void()> job) {
-  const bool wait = delaySeconds <= 0 && std::this_thread::get_id() != worker_.get_id();
+  bool wait = delaySeconds <= 0 && std::this_thread::get_id() != worker_.get_id();
   auto done = std::make_shared<bool>(false);
   {
     std::lock_guard lock(mutex_);
     if (stop_) return;
+    if (held_) wait = false;
     const auto due = std::chrono::steady_clock::now() +
                      std::chrono::microseconds(static_cast<long long>(std::max(0.0, delaySeconds) * 1e6));
     jobs_.push_back(Job{due, nextOrder_++, std::move(job), done});
@@ -248,15 +257,29 @@ void SimulatedAdNetwork::Post(double delaySeconds, std::function<void()> job) {
   finished_.wait(lock, [&] { return *done || stop_; });
 }
 
+void SimulatedAdNetwork::Hold() {
+  std::lock_guard lock(mutex_);
+  held_ = true;
+}
+
+void SimulatedAdNetwork::ReleaseHeld() {
+  {
+    std::lock_guard lock(mutex_);
+    held_ = false;
+  }
+  wake_.notify_all();
+  WaitIdle();
+}
+
 void SimulatedAdNetwork::WaitIdle() {
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [&] { return (jobs_.empty() && running_ == 0) || stop_; });
+  finished_.wait(lock, [&] { return (jobs_.empty() && running_ == 0) || held_ || stop_; });
 }
 
 void SimulatedAdNetwork::WorkerLoop() {
   std::unique_lock lock(mutex_);
   while (!stop_) {
-    if (jobs_.empty()) {
+    if (jobs_.empty() || held_) {
       wake_.wait(lock);
       continue;
     }

@@ -59,6 +59,13 @@ class SimulatedAdNetwork : public std::enable_shared_from_this<SimulatedAdNetwor
   // Whether loads succeed from now on.
   void SetFill(bool fill) { fill_ = fill; }
   bool fill() const { return fill_; }
+  // Whether showing fails (as when the app is not in the foreground) from now on.
+  void SetFailShows(bool fail) { failShows_ = fail; }
+  bool failShows() const { return failShows_; }
+  // While held, answers wait (and LoadAd returns at once) until ReleaseHeld: a load in flight,
+  // for tests.
+  void Hold();
+  void ReleaseHeld();
   // Asked on the main thread at each load.
   void SetReachability(std::function<bool()> reachable);
   // Where full-screen adverts and banners are drawn; null for none (a shown advert then stays
@@ -97,6 +104,8 @@ class SimulatedAdNetwork : public std::enable_shared_from_this<SimulatedAdNetwor
 
   std::atomic<long> delayMs_{0};
   std::atomic<bool> fill_{true};
+  std::atomic<bool> failShows_{false};
+  bool held_ = false;
   std::atomic<int> loads_{0};
   std::function<bool()> reachable_;
   AdPresenter* presenter_ = nullptr;

@@ -12,26 +12,42 @@ namespace {
 
 constexpr int kFirstChannels = 16;
 
-bool OpenMixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+bool OpenAudio() { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0; }
+
+}  // namespace
+
+// SDL's audio subsystem with the system's driver; where no sound device opens, SDL's dummy driver
+// swapped in under the same subsystem count (so quitting stays balanced): the mixer then runs on
+// time, unheard.
+MixerAudioDevice::Opened MixerAudioDevice::OpenMixer() {
+  const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (subsystem && OpenAudio()) return Opened::Device;
   Debug::LogWarning(std::string("no sound device (") + SDL_GetError() + "): sounds play silently");
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+  if (!subsystem && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return Opened::None;
+  SDL_AudioQuit();
+  if (SDL_AudioInit("dummy") == 0 && OpenAudio()) return subsystem ? Opened::Device : Opened::DummyOnly;
+  CloseAudioSubsystem(subsystem ? Opened::Device : Opened::DummyOnly);
+  return Opened::None;
 }
 
+void MixerAudioDevice::CloseAudioSubsystem(Opened how) {
+  if (how == Opened::Device) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else if (how == Opened::DummyOnly) {
+    SDL_AudioQuit();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+}
+
+namespace {
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {
   Mix_Init(MIX_INIT_OGG);
-  open_ = OpenMixer();
+  opened_ = OpenMixer();
+  open_ = opened_ != Opened::None;
   if (!open_) {
     Debug::LogError(std::string("cannot open the audio mixer: ") + Mix_GetError());
     return;
@@ -44,7 +60,7 @@ MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    CloseAudioSubsystem(opened_);
   }
   Mix_Quit();
 }

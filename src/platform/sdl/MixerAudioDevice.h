@@ -36,11 +36,15 @@ class MixerAudioDevice : public AudioDevice {
   struct ChunkDeleter {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
   };
+  enum class Opened { None, Device, DummyOnly };
+  static Opened OpenMixer();
+  static void CloseAudioSubsystem(Opened how);
   Mix_Chunk* Chunk(const AudioClip& clip);
   // The channel a voice still owns, or -1 once it ended and the channel went to another voice.
   int ChannelOf(int voice) const;
 
   std::filesystem::path root_;
+  Opened opened_ = Opened::None;
   bool open_ = false;
   int nextVoice_ = 1;
   std::map<int, int> channels_;        // voice -> channel

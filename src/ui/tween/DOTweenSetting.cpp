@@ -43,10 +43,10 @@ T& Need(T* part, const Platform::GameObject& o, const char* what) {
 
 }  // namespace
 
-#define DOTS_PARAMS(dir, Fam, From, To)                                                                          \
-  Params<decltype(_##dir##From)> {                                                                               \
-    _##dir##StartDelayFor##Fam, _##dir##DurationFor##Fam, _##dir##LoopsFor##Fam, _##dir##LoopTypeFor##Fam,      \
-        _##dir##From, _##dir##To, _##dir##EaseTypeFor##Fam                                                       \
+#define DOTS_PARAMS(dir, Fam, From, To)                                                                    \
+  Params<decltype(_##dir##From)> {                                                                         \
+    _##dir##StartDelayFor##Fam, _##dir##DurationFor##Fam, _##dir##LoopsFor##Fam, _##dir##LoopTypeFor##Fam, \
+        _##dir##From, _##dir##To, _##dir##EaseTypeFor##Fam                                                 \
   }
 
 int DOTweenSetting::LockID() const { return gameObject()->GetInstanceID(); }
@@ -66,7 +66,13 @@ void DOTweenSetting::ChangeToNotAutoStart() { _doAutoStartShowing = false; }
 
 // ---- start values ----
 
-void DOTweenSetting::ApplyInitMove(Vector3 v) { transform()->localPosition = v; }
+void DOTweenSetting::ApplyInitMove(Vector3 v) {
+  transform()->localPosition = v;
+  // Our layout places a UI element by its anchored position alone and never reads its local
+  // position: the element's local position (for centred pivots) is its anchored position.
+  if (_useTranType == TranType::RECT_TRAN)
+    if (auto* rect = dynamic_cast<Platform::RectTransform*>(transform())) rect->anchoredPosition = {v.x, v.y};
+}
 
 void DOTweenSetting::ApplyAlpha(float alpha) {
   Platform::GameObject& o = *gameObject();
@@ -187,8 +193,8 @@ Params<V> Pick(AnimType animType, const Params<V>& showing, const Params<V>& hid
 
 // The sequence every family uses: on-start step, delay, one tween, loops, link, completion.
 template <class V>
-PT::Sequence Build(Platform::GameObject& object, const Params<V>& p, std::function<void()> onStart,
-                   PT::Tweener tween, std::function<void()> onComplete) {
+PT::Sequence Build(Platform::GameObject& object, const Params<V>& p, std::function<void()> onStart, PT::Tweener tween,
+                   std::function<void()> onComplete) {
   PT::Sequence seq = PT::NewSequence(object.world());
   seq.OnStart(std::move(onStart))
       .SetDelay(p.delay)
@@ -215,15 +221,24 @@ void DOTweenSetting::StartDOMove(AnimType animType) {
     case TranType::TRAN: {
       Platform::Ref<Platform::Transform> t(transform());
       const Vector3 from = p.from;
-      sequenceForMove = Build(o, p, [t, from] { if (t) t->localPosition = from; }, PT::DOMove(*transform(), p.to, p.duration), done);
+      sequenceForMove = Build(
+          o, p,
+          [t, from] {
+            if (t) t->localPosition = from;
+          },
+          PT::DOMove(*transform(), p.to, p.duration), done);
       return;
     }
     case TranType::RECT_TRAN: {
       auto& rect = Need(dynamic_cast<Platform::RectTransform*>(transform()), o, "a rect (RECT_TRAN)");
       Platform::Ref<Platform::RectTransform> r(&rect);
       const Platform::Vector2 from{p.from.x, p.from.y};
-      sequenceForMove = Build(o, p, [r, from] { if (r) r->anchoredPosition = from; },
-                              PT::DOAnchorPos(rect, {p.to.x, p.to.y}, p.duration), done);
+      sequenceForMove = Build(
+          o, p,
+          [r, from] {
+            if (r) r->anchoredPosition = from;
+          },
+          PT::DOAnchorPos(rect, {p.to.x, p.to.y}, p.duration), done);
       return;
     }
   }
@@ -241,7 +256,9 @@ void DOTweenSetting::StartDORotate(AnimType animType) {
   };
   Platform::Ref<Platform::Transform> t(transform());
   const Vector3 from = p.from;
-  auto onStart = [t, from] { if (t) t->localEulerAngles = from; };
+  auto onStart = [t, from] {
+    if (t) t->localEulerAngles = from;
+  };
   switch (_useTranType) {
     case TranType::TRAN:
       sequenceForRotate = Build(*gameObject(), p, onStart, PT::DORotate(*transform(), p.to, p.duration), done);
@@ -265,8 +282,12 @@ void DOTweenSetting::StartDOScale(AnimType animType) {
   };
   Platform::Ref<Platform::Transform> t(transform());
   const Vector3 from = p.from;
-  sequenceForScale = Build(*gameObject(), p, [t, from] { if (t) t->localScale = from; },
-                           PT::DOScale(*transform(), p.to, p.duration), done);
+  sequenceForScale = Build(
+      *gameObject(), p,
+      [t, from] {
+        if (t) t->localScale = from;
+      },
+      PT::DOScale(*transform(), p.to, p.duration), done);
 }
 
 void DOTweenSetting::StartDOFade(AnimType animType) {
@@ -285,7 +306,10 @@ void DOTweenSetting::StartDOFade(AnimType animType) {
       auto& sr = Need(o.GetComponent<Platform::SpriteRenderer>(), o, "a SpriteRenderer to fade");
       Platform::Ref<Platform::SpriteRenderer> r(&sr);
       sequenceForFade = Build(
-          o, p, [r, from] { if (r) State::SpriteRendererExtension::ChangeColor(*r, std::nullopt, std::nullopt, std::nullopt, from); },
+          o, p,
+          [r, from] {
+            if (r) State::SpriteRendererExtension::ChangeColor(*r, std::nullopt, std::nullopt, std::nullopt, from);
+          },
           PT::DOFade(sr, p.to, p.duration), done);
       return;
     }
@@ -293,12 +317,20 @@ void DOTweenSetting::StartDOFade(AnimType animType) {
       if (_useCanvasGroupForFade) {
         auto& group = Need(o.GetComponent<Platform::CanvasGroup>(), o, "a CanvasGroup to fade");
         Platform::Ref<Platform::CanvasGroup> g(&group);
-        sequenceForFade = Build(o, p, [g, from] { if (g) g->alpha = from; }, PT::DOFade(group, p.to, p.duration), done);
+        sequenceForFade = Build(
+            o, p,
+            [g, from] {
+              if (g) g->alpha = from;
+            },
+            PT::DOFade(group, p.to, p.duration), done);
       } else {
         auto& image = Need(o.GetComponent<Platform::Image>(), o, "an Image to fade");
         Platform::Ref<Platform::Image> i(&image);
         sequenceForFade = Build(
-            o, p, [i, from] { if (i) State::ImageExtension::ChangeColor(*i, std::nullopt, std::nullopt, std::nullopt, from); },
+            o, p,
+            [i, from] {
+              if (i) State::ImageExtension::ChangeColor(*i, std::nullopt, std::nullopt, std::nullopt, from);
+            },
             PT::DOFade(image, p.to, p.duration), done);
       }
       return;
@@ -328,7 +360,8 @@ float DOTweenSetting::CurrentAlpha() const {
     case TranType::TRAN:
       return Need(o.GetComponent<Platform::SpriteRenderer>(), o, "a SpriteRenderer to fade").color.a;
     case TranType::RECT_TRAN:
-      if (_useCanvasGroupForFade) return Need(o.GetComponent<Platform::CanvasGroup>(), o, "a CanvasGroup to fade").alpha;
+      if (_useCanvasGroupForFade)
+        return Need(o.GetComponent<Platform::CanvasGroup>(), o, "a CanvasGroup to fade").alpha;
       return Need(o.GetComponent<Platform::Image>(), o, "an Image to fade").color.a;
   }
   BadTranType(_useTranType);

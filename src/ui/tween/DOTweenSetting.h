@@ -17,7 +17,9 @@ inline constexpr Platform::EnumEntry<TweenType> kTweenTypeMembers[] = {
 constexpr std::span<const Platform::EnumEntry<TweenType>> EnumMembers(TweenType) { return kTweenTypeMembers; }
 constexpr bool EnumIsFlags(TweenType) { return true; }
 constexpr bool HasFlag(TweenType set, TweenType flag) { return (static_cast<int>(set) & static_cast<int>(flag)) != 0; }
-constexpr TweenType operator|(TweenType a, TweenType b) { return static_cast<TweenType>(static_cast<int>(a) | static_cast<int>(b)); }
+constexpr TweenType operator|(TweenType a, TweenType b) {
+  return static_cast<TweenType>(static_cast<int>(a) | static_cast<int>(b));
+}
 
 // TRAN: a sprite object (transform, sprite colour). RECT_TRAN: a UI element (anchored position,
 // local rotation and scale, group opacity or image colour).
@@ -27,7 +29,8 @@ inline constexpr Platform::EnumEntry<TranType> kTranTypeMembers[] = {{TranType::
 constexpr std::span<const Platform::EnumEntry<TranType>> EnumMembers(TranType) { return kTranTypeMembers; }
 
 enum class AnimType { SHOW = 0, HIDE = 1 };
-inline constexpr Platform::EnumEntry<AnimType> kAnimTypeMembers[] = {{AnimType::SHOW, "SHOW"}, {AnimType::HIDE, "HIDE"}};
+inline constexpr Platform::EnumEntry<AnimType> kAnimTypeMembers[] = {{AnimType::SHOW, "SHOW"},
+                                                                     {AnimType::HIDE, "HIDE"}};
 constexpr std::span<const Platform::EnumEntry<AnimType>> EnumMembers(AnimType) { return kAnimTypeMembers; }
 
 // Shows and hides its object with the families the editor data selects for each direction

@@ -28,8 +28,14 @@ struct Recorder {
   }
 };
 
+Harness::Options RuntimeFixtures() {
+  Harness::Options o;
+  o.assets = std::string(MOOCAFE_FIXTURES_DIR) + "/runtime";
+  return o;
+}
+
 struct InputScene : ::testing::Test {
-  Harness h;
+  Harness h{RuntimeFixtures()};
   Recorder rec;
   void SetUp() override {
     h.LoadScene("Input");
@@ -54,7 +60,7 @@ TEST_F(InputScene, HighestSortingOrderWinsAmongWorldColliders) {
 
 TEST_F(InputScene, InactiveObjectsAndDisabledCollidersAreNotHit) {
   h.Find("Switched")->GetComponent<BoxCollider2D>()->SetEnabled(false);
-  ASSERT_TRUE(h.TapAt({270, 480 + 2 * 100}));
+  ASSERT_TRUE(h.TapAt({270 - 2 * 100, 480 + 2 * 100}));
   EXPECT_TRUE(rec.events.empty());
 }
 
