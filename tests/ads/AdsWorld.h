@@ -13,6 +13,7 @@
 #include "platform/app/AppContext.h"
 #include "platform/core/World.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/save/KeyValueStore.h"
 #include "state/RegisterState.h"
 #include "support/Harness.h"
 #include "ui/buttons/RegisterUiButtons.h"
@@ -24,8 +25,10 @@ namespace Brennik::Scripts::Ads::Testing {
 // thread, so every step is on the manual clock.
 struct AdsWorld {
   static Brennik::Testing::Harness::Options Options(const std::string& settings,
-                                                    std::function<void(Platform::ComponentRegistry&)> more) {
+                                                    std::function<void(Platform::ComponentRegistry&)> more,
+                                                    std::shared_ptr<Platform::KeyValueStore> store = nullptr) {
     Brennik::Testing::Harness::Options o;
+    o.store = std::move(store);
     o.assets = MOOCAFE_FIXTURES_DIR "/hints";
     o.settingsJson = settings;
     o.registerComponents = [more](Platform::ComponentRegistry& r) {
@@ -39,8 +42,9 @@ struct AdsWorld {
     return o;
   }
 
-  explicit AdsWorld(const std::string& settings = "{}", std::function<void(Platform::ComponentRegistry&)> more = {})
-      : h(Options(settings, std::move(more))) {}
+  explicit AdsWorld(const std::string& settings = "{}", std::function<void(Platform::ComponentRegistry&)> more = {},
+                    std::shared_ptr<Platform::KeyValueStore> store = nullptr)
+      : h(Options(settings, std::move(more), std::move(store))) {}
 
   // Loads the scene and runs the frames of start-up: Start (initialisation), then the
   // initialisation's completion on the next frame, then the frame after the first answers.

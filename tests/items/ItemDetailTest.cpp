@@ -28,11 +28,6 @@ class ItemDetailTest : public ::testing::Test {
     auto* image = h.world().FindWithTag("ItemDetailImage")->GetComponent<Platform::Image>();
     return image->sprite ? image->sprite->path : "none";
   }
-  int Plays(const std::string& clip) {
-    int n = 0;
-    for (const auto& p : h.audio().plays()) n += p.clip == clip;
-    return n;
-  }
 
   Harness h{RoomsFixtureOptions()};
 };
@@ -49,9 +44,9 @@ TEST_F(ItemDetailTest, TheHammerBreaksTheEnlargedBottle) {
   EXPECT_EQ(Bar().selectedItemName, ItemName::Medal_Blue);
   EXPECT_EQ(Bar().detailItemName, ItemName::Medal_Blue);
   EXPECT_EQ(Picture(), "sprites/items/Medal_Blue_large.svg");
-  EXPECT_EQ(Plays("audio/se/break.wav"), 1);
+  EXPECT_EQ(Plays(h.audio(), "audio/se/break.wav"), 1);
   // Selected without the bar's tap sound.
-  EXPECT_EQ(Plays("audio/se/tap.wav"), 1);  // the one tap on the hammer
+  EXPECT_EQ(Plays(h.audio(), "audio/se/tap.wav"), 1);  // the one tap on the hammer
   EXPECT_EQ(h.Find("ItemBottle"), nullptr);
   EXPECT_EQ(h.Find("ItemHammer"), nullptr);
   EXPECT_NE(h.Find("ItemMedal_Blue"), nullptr);
@@ -59,7 +54,7 @@ TEST_F(ItemDetailTest, TheHammerBreaksTheEnlargedBottle) {
 
   // The enlarged item is the medal now: a second tap does nothing.
   ASSERT_TRUE(h.Tap("ItemDetailPanel"));
-  EXPECT_EQ(Plays("audio/se/break.wav"), 1);
+  EXPECT_EQ(Plays(h.audio(), "audio/se/break.wav"), 1);
   EXPECT_EQ(Bar().selectedItemName, ItemName::Medal_Blue);
 }
 
@@ -73,7 +68,7 @@ TEST_F(ItemDetailTest, ATapOnThePictureWithoutTheHammerSelectedDoesNothing) {
     EXPECT_EQ(StateOf(StateName::doUseBottle), 0);
     EXPECT_EQ(StateOf(StateName::doUseHammer), 0);
     EXPECT_EQ(StateOf(StateName::doGetMedalBlue), 0);
-    EXPECT_EQ(Plays("audio/se/break.wav"), 0);
+    EXPECT_EQ(Plays(h.audio(), "audio/se/break.wav"), 0);
     EXPECT_EQ(Picture(), "sprites/items/Bottle_large.svg");
   }
 }
@@ -84,7 +79,7 @@ TEST_F(ItemDetailTest, TheHammerWithAnotherItemEnlargedDoesNothing) {
   ASSERT_TRUE(h.WaitInput(2));
   ASSERT_TRUE(h.Tap("ItemDetailPanel"));
   EXPECT_EQ(StateOf(StateName::doUseBottle), 0);
-  EXPECT_EQ(Plays("audio/se/break.wav"), 0);
+  EXPECT_EQ(Plays(h.audio(), "audio/se/break.wav"), 0);
 }
 
 TEST_F(ItemDetailTest, CloseHidesWithItsAnimationThenDestroysTheViewAndKeepsTheSelection) {

@@ -37,11 +37,6 @@ class ItemPanelTest : public ::testing::Test {
   bool FrameShown(const std::string& button) {
     return h.world().Find(button + "/Frame", true)->activeSelf();
   }
-  int Plays(const std::string& clip) {
-    int n = 0;
-    for (const auto& p : h.audio().plays()) n += p.clip == clip;
-    return n;
-  }
   bool DetailOpen() { return h.world().FindWithTag("ItemDetailImage") != nullptr; }
   std::string DetailPicture() {
     auto* image = h.world().FindWithTag("ItemDetailImage")->GetComponent<Platform::Image>();
@@ -127,8 +122,8 @@ TEST_F(ItemPanelTest, TapSelectsTapAgainEnlargesAnotherTapMovesTheSelection) {
   EXPECT_TRUE(FrameShown("ItemDriver"));
   EXPECT_TRUE(h.log().Contains("SingleTapItemButton : Driver"));
   EXPECT_TRUE(h.log().Contains("SelectItem: ItemDriver"));
-  EXPECT_EQ(Plays("audio/se/tap.wav"), 1);   // the bar's tap sound
-  EXPECT_EQ(Plays("audio/se/item.wav"), 1);  // the button's own click sound
+  EXPECT_EQ(Plays(h.audio(), "audio/se/tap.wav"), 1);   // the bar's tap sound
+  EXPECT_EQ(Plays(h.audio(), "audio/se/item.wav"), 1);  // the button's own click sound
   EXPECT_FALSE(DetailOpen());
 
   ASSERT_TRUE(h.Tap("ItemDriver"));

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include "items/ItemPanelManager.h"
 #include "items/RegisterItems.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/headless/RecordingAudioDevice.h"
 #include "platform/save/KeyValueStore.h"
 #include "state/InputManager.h"
 #include "state/RegisterState.h"
@@ -39,6 +41,31 @@ inline State::NotifyDictionary<State::StateName, int>& States() { return State::
 inline int StateOf(State::StateName s) { return States().Get(s); }
 inline Item::ItemPanelManager& Bar() { return *Item::ItemPanelManager::Instance(); }
 inline State::InputManager& Gate() { return *State::InputManager::Instance(); }
+
+// True when the log holds these exact lines in this order (other lines may come between).
+inline bool LoggedInOrder(const Brennik::Testing::LogCapture& log, const std::vector<std::string>& lines) {
+  std::size_t next = 0;
+  for (const auto& line : log.lines())
+    if (next < lines.size() && line.text == lines[next]) ++next;
+  return next == lines.size();
+}
+
+// The log lines that are one of `wanted`, in the order they came.
+inline std::vector<std::string> LinesAmong(const Brennik::Testing::LogCapture& log,
+                                           const std::vector<std::string>& wanted) {
+  std::vector<std::string> out;
+  for (const auto& line : log.lines())
+    for (const auto& w : wanted)
+      if (line.text == w) out.push_back(line.text);
+  return out;
+}
+
+// How often a clip was started, and when it was first.
+inline int Plays(Platform::RecordingAudioDevice& audio, const std::string& clip) {
+  int n = 0;
+  for (const auto& p : audio.plays()) n += p.clip == clip;
+  return n;
+}
 
 // What the save store holds under `key`, parsed (null when absent).
 inline nlohmann::ordered_json Saved(Platform::KeyValueStore& store, const std::string& key) {

@@ -88,6 +88,12 @@ class GameObject final : public Object {
   void Bind(Disposable d) { bound_.push_back(std::move(d)); }
 
   bool isPendingDestroy() const { return pendingDestroy_; }
+  // This object or one of its ancestors waits for destruction at the end of the frame.
+  bool IsBeingDestroyed() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (o->pendingDestroy_) return true;
+    return false;
+  }
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
  private:

@@ -164,7 +164,7 @@ void World::Walk(const std::function<void(GameObject*)>& visit) const {
 GameObject* World::FindWithTag(std::string_view tag) const {
   GameObject* found = nullptr;
   Walk([&](GameObject* o) {
-    if (!found && o->CompareTag(tag) && o->activeInHierarchy() && !o->pendingDestroy_) found = o;
+    if (!found && o->CompareTag(tag) && o->activeInHierarchy() && !o->IsBeingDestroyed()) found = o;
   });
   return found;
 }
@@ -172,7 +172,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   Walk([&](GameObject* o) {
-    if (o->CompareTag(tag) && o->activeInHierarchy() && !o->pendingDestroy_) out.push_back(o);
+    if (o->CompareTag(tag) && o->activeInHierarchy() && !o->IsBeingDestroyed()) out.push_back(o);
   });
   return out;
 }
@@ -185,7 +185,7 @@ GameObject* World::Find(std::string_view path, bool includeInactive) const {
 std::vector<GameObject*> World::FindAll(std::string_view path, bool includeInactive) const {
   std::vector<GameObject*> out;
   Walk([&](GameObject* o) {
-    if ((includeInactive || o->activeInHierarchy()) && !o->pendingDestroy_ && PathMatches(o, path))
+    if ((includeInactive || o->activeInHierarchy()) && !o->IsBeingDestroyed() && PathMatches(o, path))
       out.push_back(o);
   });
   return out;

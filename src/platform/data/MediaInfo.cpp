@@ -64,7 +64,8 @@ std::optional<double> ReadAudioLength(const std::filesystem::path& file) {
   if (d.size() >= 64 && std::memcmp(d.data(), "OggS", 4) == 0) {
     // The identification header of the first page gives the rate; the last page's granule
     // position is the number of samples.
-    const size_t ident = 28 + d[26];
+    // The first page's segment table ends at 27 + its length; the identification packet follows.
+    const size_t ident = 27 + d[26];
     if (ident + 16 > d.size() || std::memcmp(&d[ident + 1], "vorbis", 6) != 0) return std::nullopt;
     const uint32_t rate = Le32(&d[ident + 12]);
     if (!rate) return std::nullopt;

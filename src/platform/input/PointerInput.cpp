@@ -36,7 +36,7 @@ bool IsGraphicTarget(const GameObject* o) {
 GameObject* HitInCanvas(GameObject* root, Vector2 screen) {
   GameObject* hit = nullptr;
   std::function<void(GameObject*)> visit = [&](GameObject* o) {
-    if (!o->activeInHierarchy() || o->isPendingDestroy()) return;
+    if (!o->activeInHierarchy() || o->IsBeingDestroyed()) return;
     if (o != root && o->GetComponent<Canvas>()) return;  // a nested canvas is hit on its own
     if (IsGraphicTarget(o) && !BlockedByGroup(o)) {
       if (auto* rt = dynamic_cast<RectTransform*>(o->transform())) {
@@ -56,7 +56,7 @@ GameObject* PointerInput::Raycast(Vector2 screen) const {
   std::vector<std::pair<Canvas*, int>> canvases;
   int order = 0;
   world_.Walk([&](GameObject* o) {
-    if (!o->activeInHierarchy() || o->isPendingDestroy()) return;
+    if (!o->activeInHierarchy() || o->IsBeingDestroyed()) return;
     if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) canvases.emplace_back(c, order++);
   });
   std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) {
@@ -74,7 +74,7 @@ GameObject* PointerInput::Raycast(Vector2 screen) const {
   int bestOrder = 0, bestIndex = -1, index = 0;
   world_.Walk([&](GameObject* o) {
     ++index;
-    if (!o->activeInHierarchy() || o->isPendingDestroy()) return;
+    if (!o->activeInHierarchy() || o->IsBeingDestroyed()) return;
     for (auto* col : o->GetComponents<BoxCollider2D>()) {
       if (!col->enabled() || !col->WorldBounds().Contains(p)) continue;
       auto* sr = o->GetComponent<SpriteRenderer>();

@@ -1,0 +1,161 @@
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/WindowBackend.h"
+
+extern char** environ;
+
+using namespace Brennik::Platform;
+
+namespace {
+
+// A virtual display of its own for each test (each test runs in its own process), or none when
+// Xvfb is not installed.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    for (int n = 140 + static_cast<int>(getpid() % 400); n < 1000 && pid_ == 0; n += 7) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (std::filesystem::exists(socket) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+      const std::string display = ":" + std::to_string(n);
+      const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "640x1000x24", "-nolisten", "tcp", nullptr};
+      posix_spawn_file_actions_t quiet;
+      posix_spawn_file_actions_init(&quiet);
+      posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+      posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+      pid_t pid = 0;
+      const int rc = posix_spawnp(&pid, "Xvfb", &quiet, nullptr, const_cast<char**>(argv), environ);
+      posix_spawn_file_actions_destroy(&quiet);
+      if (rc != 0) return;  // no Xvfb here
+      for (int i = 0; i < 250 && !std::filesystem::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      // Another test may have taken the number a moment before: then this server has quit.
+      if (!std::filesystem::exists(socket) || waitpid(pid, nullptr, WNOHANG) != 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        continue;
+      }
+      pid_ = pid;
+      setenv("DISPLAY", display.c_str(), 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card on test machines
+      unsetenv("SDL_VIDEODRIVER");
+    }
+  }
+  ~VirtualDisplay() {
+    if (pid_ == 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool ok() const { return pid_ != 0; }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+DrawList Frame(Vector2Int size) {
+  DrawList list;
+  list.screenWidth = size.x;
+  list.screenHeight = size.y;
+  list.clear = {0, 0, 0, 1};
+  list.viewport = {0, 60, static_cast<float>(size.x), static_cast<float>(size.y - 120)};
+  list.background = {0, 0, 1, 1};
+  DrawItem fill;
+  fill.kind = DrawItem::Kind::Fill;
+  fill.dst = {20, 200, 100, 100};
+  fill.color = {1, 0, 0, 1};
+  list.items.push_back(fill);
+  return list;
+}
+
+}  // namespace
+
+TEST(WindowBackend, DrawsTheListAndScreenshotsIt) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  WindowBackend window({270, 480});
+  EXPECT_FALSE(window.headless());
+  ASSERT_EQ(window.ScreenSize(), (Vector2Int{270, 480}));
+  EXPECT_EQ(window.SafeArea(), (Rect{0, 0, 270, 480}));
+  window.Present(Frame(window.ScreenSize()));
+  const auto file = std::filesystem::temp_directory_path() / ("moocafe-window-" + std::to_string(getpid())) / "a.png";
+  ASSERT_TRUE(window.SaveScreenshot(file));
+  SurfacePtr shot(IMG_Load(file.string().c_str()));
+  std::filesystem::remove_all(file.parent_path());
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->w, 270);
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  auto pixel = [&](int x, int y) {
+    Uint8 r, g, b, a;
+    Uint32 v = 0;
+    SDL_memcpy(&v, static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4, 4);
+    SDL_GetRGBA(v, rgba->format, &r, &g, &b, &a);
+    return std::array<int, 3>{r, g, b};
+  };
+  EXPECT_EQ(pixel(135, 20), (std::array<int, 3>{0, 0, 0}));    // letterbox
+  EXPECT_EQ(pixel(200, 240), (std::array<int, 3>{0, 0, 255}));  // viewport background
+  EXPECT_EQ(pixel(70, 250), (std::array<int, 3>{255, 0, 0}));   // the fill
+}
+
+TEST(WindowBackend, ManualClockAndInjectedEventsForPlayScripts) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  WindowBackend window({270, 480});
+  window.UseManualClock();
+  const double t = window.Now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(window.Now(), t);  // real time no longer moves it
+  window.AdvanceClock(0.5);
+  EXPECT_DOUBLE_EQ(window.Now(), t + 0.5);
+  window.Inject({PlatformEvent::Type::PointerDown, {10, 20}});
+  window.Inject({PlatformEvent::Type::PointerUp, {10, 20}});
+  auto events = window.PollEvents();
+  std::vector<PlatformEvent::Type> pointer;
+  for (auto& e : events)
+    if (e.type == PlatformEvent::Type::PointerDown || e.type == PlatformEvent::Type::PointerUp)
+      pointer.push_back(e.type);
+  EXPECT_EQ(pointer, (std::vector{PlatformEvent::Type::PointerDown, PlatformEvent::Type::PointerUp}));
+  for (auto& e : window.PollEvents())  // delivered once
+    EXPECT_NE(e.type, PlatformEvent::Type::PointerDown);
+  EXPECT_FALSE(window.OpenURL("http://example.com"));  // refused before the browser is asked
+}
+
+TEST(WindowBackend, WaitingForFramesDoesNotSpin) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  WindowBackend window({270, 480});
+  const DrawList still = Frame(window.ScreenSize());
+  window.Present(still);
+  const auto wall0 = std::chrono::steady_clock::now();
+  const double cpu0 = CpuSeconds();
+  for (int i = 0; i < 30; ++i) {  // half a second of an unchanging frame
+    window.WaitForFrame();
+    window.PollEvents();
+    window.Present(still);
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+  const double cpu = CpuSeconds() - cpu0;
+  EXPECT_GT(wall, 0.4);  // paced at 60 a second
+  EXPECT_LT(cpu, wall * 0.3) << "the frame loop spins";
+}
