@@ -97,8 +97,7 @@ void AudioSource::Refresh() {
   appliedMute_ = mute;
   if (voice_) device->SetVolume(voice_, Loudness(1));
   // While paused a one-shot's voice reads as not playing, so only a running source prunes.
-  if (!paused_)
-    std::erase_if(oneShots_, [&](const OneShot& s) { return !device->IsPlaying(s.voice); });
+  if (!paused_) std::erase_if(oneShots_, [&](const OneShot& s) { return !device->IsPlaying(s.voice); });
   for (auto& s : oneShots_) device->SetVolume(s.voice, Loudness(s.scale));
 }
 

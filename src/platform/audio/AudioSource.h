@@ -18,7 +18,10 @@ class AudioSource : public Component {
   bool mute = false;
 
   static void Fields(FieldList<AudioSource>& f) {
-    f.Add("clip", &AudioSource::clip).Add("loop", &AudioSource::loop).Add("volume", &AudioSource::volume).Add("mute", &AudioSource::mute);
+    f.Add("clip", &AudioSource::clip)
+        .Add("loop", &AudioSource::loop)
+        .Add("volume", &AudioSource::volume)
+        .Add("mute", &AudioSource::mute);
   }
 
   // Plays the clip from its start; a paused clip goes on where it was paused instead.

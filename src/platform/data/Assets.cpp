@@ -69,18 +69,26 @@ Template Assets::LoadTemplate(const std::string& path) {
   if (std::find(loading_.begin(), loading_.end(), path) != loading_.end())
     throw DataError("template \"" + path + "\" includes itself");
   loading_.push_back(path);
-  std::shared_ptr<DataFile> file;
+  auto t = std::make_shared<TemplateAsset>(TemplateAsset{path, nullptr});
+  parsing_[path] = t;
   try {
     DataLoader loader(*this, nullptr);
-    file = loader.ParseTemplate(path);
+    t->file = loader.ParseTemplate(path);
   } catch (...) {
     loading_.pop_back();
+    parsing_.erase(path);
     throw;
   }
   loading_.pop_back();
-  auto t = std::make_shared<TemplateAsset>(TemplateAsset{path, file});
+  parsing_.erase(path);
   templates_[path] = t;
   return t;
+}
+
+Template Assets::ReferenceTemplate(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  if (auto it = parsing_.find(path); it != parsing_.end()) return it->second;
+  return LoadTemplate(path);
 }
 
 bool Assets::HasScene(const std::string& name) const { return Exists("scenes/" + name + ".json"); }

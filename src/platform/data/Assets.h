@@ -51,6 +51,10 @@ class Assets {
   Sprite LoadSprite(const std::string& path);
   AudioClip LoadClip(const std::string& path);
   Template LoadTemplate(const std::string& path);
+  // A template named by a field (a room's neighbour, a dialog to open): the same as LoadTemplate,
+  // except that a template still being parsed is returned as it is, to be complete once its parse
+  // ends. Rooms name each other in a loop; only a placement of a template inside itself is a cycle.
+  Template ReferenceTemplate(const std::string& path);
   // Scenes are read from scenes/<name>.json. A scene's objects are the file's roots.
   std::shared_ptr<const DataFile> LoadScene(const std::string& name);
   bool HasScene(const std::string& name) const;
@@ -70,6 +74,7 @@ class Assets {
   std::map<std::string, Template> templates_;
   std::map<std::string, std::shared_ptr<const DataFile>> scenes_;
   std::vector<std::string> loading_;  // templates being parsed, to catch one that includes itself
+  std::map<std::string, std::shared_ptr<TemplateAsset>> parsing_;  // their assets, filled when parsed
   const ComponentRegistry* registry_ = nullptr;
 };
 

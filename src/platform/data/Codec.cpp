@@ -102,7 +102,7 @@ void Codec<Template>::Read(const Json& j, Template& out, ReadContext& ctx) {
   }
   const std::string path = ReadPath(j, ctx, "template");
   try {
-    out = ctx.assets().LoadTemplate(path);
+    out = ctx.assets().ReferenceTemplate(path);
   } catch (const DataError& e) {
     ctx.Fail(e.what());
   }

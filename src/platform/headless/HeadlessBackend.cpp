@@ -82,7 +82,8 @@ bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
 std::array<std::uint8_t, 4> HeadlessBackend::PixelAt(int x, int y) {
   Render();
   if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  const auto* row =
+      static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
   Uint32 value = 0;
   SDL_memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
   std::array<std::uint8_t, 4> rgba{};
@@ -91,8 +92,9 @@ std::array<std::uint8_t, 4> HeadlessBackend::PixelAt(int x, int y) {
 }
 
 bool HeadlessBackend::OpenURL(const std::string& url) {
+  if (!IsOpenableUrl(url)) return false;
   urls_.push_back(url);
-  return IsOpenableUrl(url);
+  return true;
 }
 
 }  // namespace Brennik::Platform

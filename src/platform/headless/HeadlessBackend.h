@@ -36,7 +36,7 @@ class HeadlessBackend : public Backend {
   void Present(const DrawList& list) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
   AudioDevice& Audio() override { return audio_; }
-  // Records the address; true for https: only, as the window would open.
+  // Records the address as opened; https:// only, as in the window.
   bool OpenURL(const std::string& url) override;
   bool headless() const override { return true; }
   void UseManualClock() override {}
@@ -50,6 +50,7 @@ class HeadlessBackend : public Backend {
   void SetSafeArea(Rect area) { safeArea_ = area; }
 
   RecordingAudioDevice& recorder() { return audio_; }
+  // The addresses opened, in order.
   const std::vector<std::string>& openedUrls() const { return urls_; }
   const DrawList& lastFrame() const { return last_; }
   // A pixel of the last presented frame (RGBA), drawing it first if needed.

@@ -27,9 +27,7 @@ DrawItem FromPlacement(DrawItem::Kind kind, const Layout::Placement& p, Color co
   return item;
 }
 
-bool Visible(const DrawItem& item) {
-  return item.color.a > 0 && item.dst.width > 0 && item.dst.height > 0;
-}
+bool Visible(const DrawItem& item) { return item.color.a > 0 && item.dst.width > 0 && item.dst.height > 0; }
 
 void AddWorldSprites(const World& world, const Camera& camera, DrawList& list) {
   struct Entry {
@@ -68,7 +66,8 @@ void AddElement(const GameObject& o, const UiFrame& frame, float alpha, DrawList
     if (auto* image = dynamic_cast<const Image*>(component.get())) {
       Color c = image->color;
       c.a *= alpha;
-      DrawItem item = FromPlacement(image->sprite ? DrawItem::Kind::Sprite : DrawItem::Kind::Fill, frame.Placement(), c);
+      DrawItem item =
+          FromPlacement(image->sprite ? DrawItem::Kind::Sprite : DrawItem::Kind::Fill, frame.Placement(), c);
       if (image->sprite) item.sprite = image->sprite->path;
       if (Visible(item)) list.items.push_back(std::move(item));
     } else if (auto* text = dynamic_cast<const Text*>(component.get())) {

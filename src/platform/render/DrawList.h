@@ -12,9 +12,9 @@ class World;
 struct DrawItem {
   enum class Kind { Sprite, Fill, Text };
   Kind kind = Kind::Fill;
-  std::string sprite;  // asset path, for Sprite
-  Rect dst;            // where it goes, before rotation
-  float rotation = 0;  // degrees, clockwise on screen, about `pivot`
+  std::string sprite;         // asset path, for Sprite
+  Rect dst;                   // where it goes, before rotation
+  float rotation = 0;         // degrees, clockwise on screen, about `pivot`
   Vector2 pivot{0.5f, 0.5f};  // fraction of dst, from its top left
   bool flipX = false;         // mirrored left to right inside dst (a negative scale), before rotation
   bool clipped = false;       // a world item: drawn only inside the camera viewport
@@ -35,7 +35,7 @@ struct DrawList {
   Color clear{0, 0, 0, 1};  // outside the camera viewport (letterbox)
   Rect viewport;            // the camera's pixels, filled with its background
   Color background{0, 0, 0, 1};
-  std::string assetsRoot;   // the folder sprite paths are relative to (empty: the backend's own)
+  std::string assetsRoot;  // the folder sprite paths are relative to (empty: the backend's own)
   std::vector<DrawItem> items;
   friend bool operator==(const DrawList&, const DrawList&) = default;
 };

@@ -30,8 +30,8 @@ Rect Placement::Bounds() const {
   if (rotation == 0) return dst;
   const Vector2 at{dst.x + dst.width * pivot.x, dst.y + dst.height * pivot.y};
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  for (Vector2 corner : {Vector2{dst.x, dst.y}, Vector2{dst.x + dst.width, dst.y},
-                         Vector2{dst.x, dst.y + dst.height}, Vector2{dst.x + dst.width, dst.y + dst.height}}) {
+  for (Vector2 corner : {Vector2{dst.x, dst.y}, Vector2{dst.x + dst.width, dst.y}, Vector2{dst.x, dst.y + dst.height},
+                         Vector2{dst.x + dst.width, dst.y + dst.height}}) {
     // Clockwise on a y-down screen is counter-clockwise in the maths of Rotate.
     const Vector2 q = at + Rotate(corner - at, rotation);
     x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);

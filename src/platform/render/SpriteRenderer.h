@@ -13,7 +13,9 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
 
   static void Fields(FieldList<SpriteRenderer>& f) {
-    f.Add("sprite", &SpriteRenderer::sprite).Add("color", &SpriteRenderer::color).Add("sortingOrder", &SpriteRenderer::sortingOrder);
+    f.Add("sprite", &SpriteRenderer::sprite)
+        .Add("color", &SpriteRenderer::color)
+        .Add("sortingOrder", &SpriteRenderer::sortingOrder);
   }
 };
 

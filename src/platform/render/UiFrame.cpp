@@ -1,8 +1,7 @@
 #include "platform/render/UiFrame.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
@@ -49,8 +48,8 @@ UiFrame UiFrame::Root(Vector2Int screen, float canvasScale) {
 UiFrame UiFrame::Child(const Transform& child) const {
   UiFrame f;
   f.canvasScale = canvasScale;
-  const Affine2D turn = Affine2D::Rotate(child.localEulerAngles.z) *
-                        Affine2D::Scale(child.localScale.x, child.localScale.y);
+  const Affine2D turn =
+      Affine2D::Rotate(child.localEulerAngles.z) * Affine2D::Scale(child.localScale.x, child.localScale.y);
   if (auto* rt = dynamic_cast<const RectTransform*>(&child)) {
     const Rect r = rt->LocalRect(rect);
     const Vector2 at{r.x + r.width * rt->pivot.x, r.y + r.height * rt->pivot.y};

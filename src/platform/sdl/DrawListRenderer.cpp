@@ -41,7 +41,10 @@ std::filesystem::path ChooseFont(const std::filesystem::path& requested) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path assetsRoot,
                                    std::filesystem::path fontFile)
-    : renderer_(renderer), assetsRoot_(std::move(assetsRoot)), pictures_(renderer), text_(renderer, std::move(fontFile)) {
+    : renderer_(renderer),
+      assetsRoot_(std::move(assetsRoot)),
+      pictures_(renderer),
+      text_(renderer, std::move(fontFile)) {
   SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
   if (pixel) {
     SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
@@ -86,7 +89,9 @@ void DrawListRenderer::Draw(const DrawList& list) {
         if (auto* t = pictures_.Get(root / item.sprite, item.sprite, {item.dst.width, item.dst.height}))
           DrawTexture(t, item);
         break;
-      case DrawItem::Kind::Text: text_.Draw(item); break;
+      case DrawItem::Kind::Text:
+        text_.Draw(item);
+        break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

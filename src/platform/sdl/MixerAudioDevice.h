@@ -47,8 +47,8 @@ class MixerAudioDevice : public AudioDevice {
   Opened opened_ = Opened::None;
   bool open_ = false;
   int nextVoice_ = 1;
-  std::map<int, int> channels_;        // voice -> channel
-  std::vector<int> channelVoice_;      // channel -> the voice last started on it
+  std::map<int, int> channels_;    // voice -> channel
+  std::vector<int> channelVoice_;  // channel -> the voice last started on it
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
   std::set<std::string> failed_;
 };

@@ -37,8 +37,9 @@ SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::str
     return Load(file, assetPath, {0, 0}, false);
   }
   std::vector<Vector2Int> sizes;
-  cache_.ForEachKeyIn(Key{path, INT_MIN, INT_MIN}, Key{path, INT_MAX, INT_MAX},
-                      [&](const Key& k) { sizes.push_back({std::get<1>(k), std::get<2>(k)}); });
+  cache_.ForEachKeyIn(Key{path, INT_MIN, INT_MIN}, Key{path, INT_MAX, INT_MAX}, [&](const Key& k) {
+    sizes.push_back({std::get<1>(k), std::get<2>(k)});
+  });
   if (auto reuse = SvgSizes::Reuse(sizes, drawn)) return cache_.Find(Key{path, reuse->x, reuse->y})->get();
   return Load(file, assetPath, SvgSizes::Next(sizes.empty(), drawn), true);
 }

@@ -26,8 +26,8 @@ std::optional<PlatformEvent> PointerTracker::Translate(const SDL_Event& e, Vecto
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      const Vector2 p = WindowToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, windowSize,
-                                       screenSize);
+      const Vector2 p =
+          WindowToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, windowSize, screenSize);
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         if (held()) return std::nullopt;
         mouse_ = true;
@@ -58,7 +58,8 @@ std::optional<PlatformEvent> PointerTracker::Translate(const SDL_Event& e, Vecto
       finger_.reset();
       return PlatformEvent{T::PointerUp, last_};
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -20,8 +20,8 @@ std::optional<Vector2Int> Reuse(const std::vector<Vector2Int>& cached, Vector2 d
   for (const Vector2Int& c : cached) {
     if (c == want) return c;
     // Large enough on both sides, and not so large that shrinking it blurs.
-    const bool fits = c.x >= want.x && c.y >= want.y && c.x <= Side(want.x * kHeadroom) &&
-                      c.y <= Side(want.y * kHeadroom);
+    const bool fits =
+        c.x >= want.x && c.y >= want.y && c.x <= Side(want.x * kHeadroom) && c.y <= Side(want.y * kHeadroom);
     if (fits && (!best || c.x * c.y < best->x * best->y)) best = c;
   }
   return best;

@@ -14,10 +14,12 @@ constexpr double kFramePeriod = 1.0 / 60;
 }
 
 bool IsOpenableUrl(const std::string& url) {
-  if (url.size() <= 6) return false;
-  std::string scheme = url.substr(0, 6);
+  if (url.size() <= 8) return false;
+  std::string scheme = url.substr(0, 8);
   std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  return scheme == "https:";
+  if (scheme != "https://") return false;
+  // A browser gets one address: no spaces or control characters that could make it more.
+  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
 WindowBackend::WindowBackend(Vector2Int size, const std::string& font, std::filesystem::path assets) {

@@ -71,7 +71,7 @@ class WindowBackend : public Backend {
   AppActivity activity_;
 };
 
-// Whether an address may be opened in the browser: https: only.
+// Whether an address may be opened in the browser: https:// only, with no spaces or control characters.
 bool IsOpenableUrl(const std::string& url);
 
 }  // namespace Brennik::Platform

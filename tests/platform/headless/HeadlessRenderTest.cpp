@@ -93,17 +93,17 @@ TEST(HeadlessRender, SpriteFillAndBackgroundLandWhereTheLayoutSays) {
   Pictures pictures;
   pictures.Write("sprites/block.svg", kBlock);
   Scene scene(pictures.root());
-  scene.Sprite("sprites/block.svg", {1, 2, 0});  // centre at (370, 280) on screen, 200 x 100
+  scene.Sprite("sprites/block.svg", {1, 2, 0});                // centre at (370, 280) on screen, 200 x 100
   auto* fill = scene.Ui("Fill", {0, 0}, {100, 50}, {60, 40});  // bottom left corner, in pixels
   fill->gameObject()->AddComponent<Image>()->color = {1, 0, 0, 1};
 
   HeadlessBackend backend({540, 960});
   backend.Present(BuildDrawList(scene.world));
-  Near(backend.PixelAt(5, 5), {0, 255, 0, 255});       // camera background
-  Near(backend.PixelAt(300, 280), {0, 0, 255, 255});   // left half of the block
+  Near(backend.PixelAt(5, 5), {0, 255, 0, 255});          // camera background
+  Near(backend.PixelAt(300, 280), {0, 0, 255, 255});      // left half of the block
   Near(backend.PixelAt(440, 280), {255, 255, 255, 255});  // right half
-  Near(backend.PixelAt(370, 225), {0, 255, 0, 255});   // just above it
-  Near(backend.PixelAt(60, 920), {255, 0, 0, 255});    // the fill: x 10..110, y 895..945
+  Near(backend.PixelAt(370, 225), {0, 255, 0, 255});      // just above it
+  Near(backend.PixelAt(60, 920), {255, 0, 0, 255});       // the fill: x 10..110, y 895..945
   Near(backend.PixelAt(120, 920), {0, 255, 0, 255});
 }
 
@@ -129,8 +129,8 @@ TEST(HeadlessRender, TintGroupAlphaFlipAndTurn) {
   Scene scene(pictures.root());
   auto* flipped = scene.Sprite("sprites/block.svg", {0, 3, 0});  // centre (270, 180)
   flipped->transform()->localScale = {-1, 1, 1};
-  auto* turned = scene.Sprite("sprites/block.svg", {0, 0, 0});  // centre (270, 480)
-  turned->transform()->localEulerAngles = {0, 0, 90};  // counter-clockwise: the white half goes up
+  auto* turned = scene.Sprite("sprites/block.svg", {0, 0, 0});   // centre (270, 480)
+  turned->transform()->localEulerAngles = {0, 0, 90};            // counter-clockwise: the white half goes up
   auto* tinted = scene.Sprite("sprites/block.svg", {0, -3, 0});  // centre (270, 780)
   tinted->GetComponent<SpriteRenderer>()->color = {1, 0, 0, 1};
 
@@ -150,10 +150,10 @@ TEST(HeadlessRender, TintGroupAlphaFlipAndTurn) {
   Near(backend.PixelAt(320, 180), {0, 0, 255, 255});
   Near(backend.PixelAt(270, 430), {255, 255, 255, 255});  // turned: white above the centre
   Near(backend.PixelAt(270, 530), {0, 0, 255, 255});
-  Near(backend.PixelAt(330, 480), {0, 255, 0, 255});      // 100 wide once turned
-  Near(backend.PixelAt(220, 780), {0, 0, 0, 255});        // blue times red is black
-  Near(backend.PixelAt(320, 780), {255, 0, 0, 255});      // white times red is red
-  Near(backend.PixelAt(50, 910), {0, 128, 0, 255});       // black at half over green
+  Near(backend.PixelAt(330, 480), {0, 255, 0, 255});  // 100 wide once turned
+  Near(backend.PixelAt(220, 780), {0, 0, 0, 255});    // blue times red is black
+  Near(backend.PixelAt(320, 780), {255, 0, 0, 255});  // white times red is red
+  Near(backend.PixelAt(50, 910), {0, 128, 0, 255});   // black at half over green
 }
 
 TEST(HeadlessRender, JapaneseTextIsDrawnInsideItsRectInItsColour) {
@@ -201,8 +201,8 @@ TEST(HeadlessRender, ScreenshotIsAPngOfTheLastFrame) {
   ASSERT_TRUE(png);
   EXPECT_EQ(png->w, 540);
   EXPECT_EQ(png->h, 960);
-  if (const char* keep = std::getenv("MOOCAFE_KEEP_SCREENSHOT")) std::filesystem::copy_file(file, keep,
-                                                                 std::filesystem::copy_options::overwrite_existing);
+  if (const char* keep = std::getenv("MOOCAFE_KEEP_SCREENSHOT"))
+    std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST(HeadlessRender, MissingPictureIsReportedOnceByName) {

@@ -2,8 +2,8 @@
 
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Layout.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace Brennik::Platform;
 using Brennik::Testing::RenderWorld;
@@ -32,13 +32,12 @@ TEST(Layout, CanvasScalerFactorBlendsWidthAndHeightInLogSpace) {
     float scale;
   };
   const Case cases[] = {
-      {{540, 960}, {1080, 1920}, 0, 0.5f},       // same aspect: either way
-      {{540, 960}, {1080, 1920}, 1, 0.5f},
-      {{1080, 1080}, {1080, 1920}, 0, 1},        // square screen, by width
-      {{1080, 1080}, {1080, 1920}, 1, 0.5625f},  // by height
+      {{540, 960}, {1080, 1920}, 0, 0.5f},                                            // same aspect: either way
+      {{540, 960}, {1080, 1920}, 1, 0.5f},       {{1080, 1080}, {1080, 1920}, 0, 1},  // square screen, by width
+      {{1080, 1080}, {1080, 1920}, 1, 0.5625f},                                       // by height
       {{1080, 1080}, {1080, 1920}, 0.5f, 0.75f},  // the geometric mean, not the arithmetic one
-      {{1080, 1080}, {1080, 1920}, 3, 0.5625f},  // match is clamped to 0..1
-      {{1080, 1920}, {0, 1920}, 0, 1},           // no reference: unscaled
+      {{1080, 1080}, {1080, 1920}, 3, 0.5625f},   // match is clamped to 0..1
+      {{1080, 1920}, {0, 1920}, 0, 1},            // no reference: unscaled
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
@@ -56,8 +55,8 @@ TEST(Layout, ViewportIsTheCameraRectInPixelsFromTheTop) {
       {{1080, 1920}, {0, 0, 1, 1}, {0, 0, 1080, 1920}},
       {{1080, 2340}, {0, 0.0897436f, 1, 0.820513f}, {0, 210, 1080, 1920}},  // 9:19.5, bars above and below
       {{1536, 2048}, {0.125f, 0, 0.75f, 1}, {192, 0, 1152, 2048}},          // bars at the sides
-      {{540, 960}, {0, 0, 1, 0.5f}, {0, 480, 540, 480}},                   // the lower half
-      {{540, 960}, {-0.5f, 0, 2, 1}, {0, 0, 540, 960}},                    // clamped to the screen
+      {{540, 960}, {0, 0, 1, 0.5f}, {0, 480, 540, 480}},                    // the lower half
+      {{540, 960}, {-0.5f, 0, 2, 1}, {0, 0, 540, 960}},                     // clamped to the screen
   };
   for (const Case& c : cases) {
     RenderWorld w(c.screen);
@@ -76,8 +75,8 @@ TEST(Layout, WorldToScreenFollowsCameraPositionSizeAndViewport) {
   };
   const Case cases[] = {
       {{0, 0, 1, 1}, {0, 0, -10}, {0, 0, 0}, {270, 480}},
-      {{0, 0, 1, 1}, {0, 0, -10}, {1, 2, 0}, {370, 280}},      // 100 pixels a unit, y up
-      {{0, 0, 1, 1}, {2, 1, -10}, {2, 1, 0}, {270, 480}},      // the camera's position is the centre
+      {{0, 0, 1, 1}, {0, 0, -10}, {1, 2, 0}, {370, 280}},         // 100 pixels a unit, y up
+      {{0, 0, 1, 1}, {2, 1, -10}, {2, 1, 0}, {270, 480}},         // the camera's position is the centre
       {{0, 0.25f, 1, 0.5f}, {0, 0, -10}, {1, 1, 0}, {320, 430}},  // half the height: 50 a unit
       {{0.5f, 0, 0.5f, 1}, {0, 0, -10}, {0, 0, 0}, {405, 480}},   // centred in the right half
   };

@@ -86,7 +86,7 @@ TEST(PointerMapping, MouseAndFirstFingerAreTheOnePointer) {
       {Mouse(SDL_MOUSEBUTTONUP, 30, 40), std::nullopt},  // no second release
       {Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f), T::PointerDown},
       {Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID), std::nullopt},  // made up from the touch
-      {Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f), std::nullopt},               // a second finger
+      {Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f), std::nullopt},                // a second finger
       {Finger(SDL_FINGERUP, 2, 0.9f, 0.9f), std::nullopt},
       {Finger(SDL_FINGERMOTION, 1, 0.2f, 0.2f), T::PointerMove},
       {Finger(SDL_FINGERUP, 1, 0.25f, 0.5f), T::PointerUp},
@@ -128,10 +128,10 @@ TEST(AppActivity, MinimiseFocusAndBackgroundPauseOnceAndResumeWhenAllAreBack) {
   const Step steps[] = {
       {Window(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt},  // already running
       {Window(SDL_WINDOWEVENT_MINIMIZED), T::Pause},
-      {Window(SDL_WINDOWEVENT_FOCUS_LOST), std::nullopt},    // minimising also loses focus: one pause
-      {Window(SDL_WINDOWEVENT_RESTORED), std::nullopt},      // still without focus
+      {Window(SDL_WINDOWEVENT_FOCUS_LOST), std::nullopt},  // minimising also loses focus: one pause
+      {Window(SDL_WINDOWEVENT_RESTORED), std::nullopt},    // still without focus
       {Window(SDL_WINDOWEVENT_FOCUS_GAINED), T::Resume},
-      {App(SDL_APP_WILLENTERBACKGROUND), T::Pause},          // a phone going to the background
+      {App(SDL_APP_WILLENTERBACKGROUND), T::Pause},  // a phone going to the background
       {App(SDL_APP_DIDENTERBACKGROUND), std::nullopt},
       {App(SDL_APP_WILLENTERFOREGROUND), T::Resume},
       {App(SDL_APP_DIDENTERFOREGROUND), std::nullopt},
@@ -150,9 +150,16 @@ TEST(OpenUrl, OnlyHttpsAddressesOpen) {
     const char* url;
     bool open;
   };
-  const Case cases[] = {{"https://example.com/app", true}, {"HTTPS://example.com", true},
-                        {"http://example.com", false},     {"file:///etc/passwd", false},
-                        {"javascript:alert(1)", false},    {"https:", false},
+  const Case cases[] = {{"https://example.com/app", true},
+                        {"HTTPS://example.com", true},
+                        {"http://example.com", false},
+                        {"file:///etc/passwd", false},
+                        {"javascript:alert(1)", false},
+                        {"https://", false},
+                        {"https:example.com", false},
+                        {"https://a.com/x y", false},
+                        {"https://a.com/\n--help", false},
+                        {"https://a.com/\x7f", false},
                         {"", false}};
   for (const Case& c : cases) EXPECT_EQ(IsOpenableUrl(c.url), c.open) << c.url;
 }

@@ -40,7 +40,9 @@ TEST(TextWrap, BreaksAsJapaneseAndLatinTextExpect) {
 }
 
 TEST(TextWrap, MalformedUtf8IsKeptNotDropped) {
-  const std::string bad = "a\xff" "b";
+  const std::string bad =
+      "a\xff"
+      "b";
   const auto lines = WrapText(bad, 100, Width);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], bad);

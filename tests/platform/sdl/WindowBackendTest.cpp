@@ -1,6 +1,6 @@
 #include <SDL2/SDL_image.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -113,7 +113,7 @@ TEST(WindowBackend, DrawsTheListAndScreenshotsIt) {
     SDL_GetRGBA(v, rgba->format, &r, &g, &b, &a);
     return std::array<int, 3>{r, g, b};
   };
-  EXPECT_EQ(pixel(135, 20), (std::array<int, 3>{0, 0, 0}));    // letterbox
+  EXPECT_EQ(pixel(135, 20), (std::array<int, 3>{0, 0, 0}));     // letterbox
   EXPECT_EQ(pixel(200, 240), (std::array<int, 3>{0, 0, 255}));  // viewport background
   EXPECT_EQ(pixel(70, 250), (std::array<int, 3>{255, 0, 0}));   // the fill
 }
