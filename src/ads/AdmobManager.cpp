@@ -45,8 +45,8 @@ struct DialogInfo {
 };
 constexpr DialogInfo kAdLoading{"AdLoadingCanvas", "広告読み込み中ダイアログ表示", "広告読み込み中ダイアログ削除",
                                 "_adLoadingCanvasPrefab"};
-constexpr DialogInfo kFailedToGetAd{"FailedToGetAdCanvas", "動画広告取得失敗ダイアログ表示", "広告取得失敗ダイアログ削除",
-                                    "_failedToGetAdCanvasPrefab"};
+constexpr DialogInfo kFailedToGetAd{"FailedToGetAdCanvas", "動画広告取得失敗ダイアログ表示",
+                                    "広告取得失敗ダイアログ削除", "_failedToGetAdCanvasPrefab"};
 constexpr DialogInfo kNetworkError{"NetworkErrorCanvas", "ネットワークに接続して下さいダイアログ表示",
                                    "ネットワークに接続して下さいダイアログ削除", "_networkErrorCanvasPrefab"};
 

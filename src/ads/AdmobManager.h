@@ -1,7 +1,7 @@
 #pragma once
 #include <atomic>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,15 +1,12 @@
 #include "bonus/BackToExplainButton.h"
 
 #include "platform/core/World.h"
-#include "platform/data/Assets.h"
 #include "ui/scenes/Panels.h"
 
 namespace Brennik::Scripts::UI::Title::Omake {
 using namespace Platform;
 
 void BackToExplainButton::OnButtonClick() {
-  if (!_explainForOmakeCanvasPrefab && !explainPath_.empty())
-    _explainForOmakeCanvasPrefab = GetWorld().Service<Assets>().LoadTemplate(explainPath_);
   Ref<GameObject> level(&Panels::RootOf(*this));
   GameObject& explain = Panels::Create(*this, _explainForOmakeCanvasPrefab, "_explainForOmakeCanvasPrefab");
   auto& tween = Panels::FirstChildTween(explain);

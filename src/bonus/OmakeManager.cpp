@@ -35,14 +35,20 @@ bool AllFound(const OrderedDict<Name, OmakeManager::FindSet>& sets) {
   return true;
 }
 
-[[noreturn]] void BadLevel(OmakeLevelType level) { throw ArgumentOutOfRange("_omakeLevel", static_cast<long long>(level)); }
+[[noreturn]] void BadLevel(OmakeLevelType level) {
+  throw ArgumentOutOfRange("_omakeLevel", static_cast<long long>(level));
+}
 }  // namespace
 
 void OmakeManager::Awake() {
   SetSingleton();
   switch (_omakeLevel) {
-    case OmakeLevelType::Easy: ResetSets(easyFindSets); return;
-    case OmakeLevelType::Difficult: ResetSets(difficultFindSets); return;
+    case OmakeLevelType::Easy:
+      ResetSets(easyFindSets);
+      return;
+    case OmakeLevelType::Difficult:
+      ResetSets(difficultFindSets);
+      return;
   }
   BadLevel(_omakeLevel);
 }
@@ -85,16 +91,22 @@ void OmakeManager::Find(OrderedDict<Name, FindSet>& sets, Name mistakeName) {
 
 bool OmakeManager::IsClearAnswer() const {
   switch (_omakeLevel) {
-    case OmakeLevelType::Easy: return AllFound(easyFindSets);
-    case OmakeLevelType::Difficult: return AllFound(difficultFindSets);
+    case OmakeLevelType::Easy:
+      return AllFound(easyFindSets);
+    case OmakeLevelType::Difficult:
+      return AllFound(difficultFindSets);
   }
   BadLevel(_omakeLevel);
 }
 
 void OmakeManager::DisplayAllAnswer() {
   switch (_omakeLevel) {
-    case OmakeLevelType::Easy: RevealSets(easyFindSets); return;
-    case OmakeLevelType::Difficult: RevealSets(difficultFindSets); return;
+    case OmakeLevelType::Easy:
+      RevealSets(easyFindSets);
+      return;
+    case OmakeLevelType::Difficult:
+      RevealSets(difficultFindSets);
+      return;
   }
   BadLevel(_omakeLevel);
 }

@@ -70,8 +70,10 @@ constexpr std::span<const Platform::EnumEntry<OmakeManager::EasyMistakeName>> En
   return kEasyMistakeNameMembers;
 }
 inline constexpr Platform::EnumEntry<OmakeManager::DifficultMistakeName> kDifficultMistakeNameMembers[] = {
-    {OmakeManager::DifficultMistakeName::Book, "Book"},   {OmakeManager::DifficultMistakeName::Yogurt, "Yogurt"},
-    {OmakeManager::DifficultMistakeName::Drink, "Drink"}, {OmakeManager::DifficultMistakeName::Table, "Table"},
+    {OmakeManager::DifficultMistakeName::Book, "Book"},
+    {OmakeManager::DifficultMistakeName::Yogurt, "Yogurt"},
+    {OmakeManager::DifficultMistakeName::Drink, "Drink"},
+    {OmakeManager::DifficultMistakeName::Table, "Table"},
     {OmakeManager::DifficultMistakeName::Caw, "Caw"}};
 constexpr std::span<const Platform::EnumEntry<OmakeManager::DifficultMistakeName>> EnumMembers(
     OmakeManager::DifficultMistakeName) {

@@ -13,7 +13,9 @@ void StartOmakeButton::CreateLevel() {
     case OmakeLevelType::Difficult:
       Panels::Create(*this, _difficultOmakeCanvasPrefab, "_difficultOmakeCanvasPrefab");
       return;
-    case OmakeLevelType::Easy: Panels::Create(*this, _easyOmakeCanvasPrefab, "_easyOmakeCanvasPrefab"); return;
+    case OmakeLevelType::Easy:
+      Panels::Create(*this, _easyOmakeCanvasPrefab, "_easyOmakeCanvasPrefab");
+      return;
   }
   throw ArgumentOutOfRange("_omakeLevel", static_cast<long long>(_omakeLevel));
 }

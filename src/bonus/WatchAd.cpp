@@ -13,7 +13,9 @@ using namespace Platform;
 void WatchAd::Start() {
   ButtonBase::Start();
   auto& ads = Require(Ads::AdmobManager::Instance(), "AdmobManager");
-  ads.OnCompWatchVideoAd().Subscribe([this](const Ads::RewardTargetType& rtt) { OnCompWatchAd(rtt); }).AddTo(gameObject());
+  ads.OnCompWatchVideoAd()
+      .Subscribe([this](const Ads::RewardTargetType& rtt) { OnCompWatchAd(rtt); })
+      .AddTo(gameObject());
   // A failed or closed video leaves the offer open as it is.
   ads.OnFailToLoadWatchVideoAd().Subscribe([] {}).AddTo(gameObject());
   ads.OnCloseVideoAd().Subscribe([] {}).AddTo(gameObject());

@@ -18,7 +18,8 @@ class HintManager : public State::SerializedSingleton<HintManager> {
     // The topic is done when every one of these states holds exactly 1.
     std::vector<State::StateName> clearCheckStateNames;
     static void Fields(Platform::FieldList<MysteryInfo>& f) {
-      f.Add("targetHintName", &MysteryInfo::targetHintName).Add("clearCheckStateNames", &MysteryInfo::clearCheckStateNames);
+      f.Add("targetHintName", &MysteryInfo::targetHintName)
+          .Add("clearCheckStateNames", &MysteryInfo::clearCheckStateNames);
     }
   };
   struct HintAnswerPrefabs {

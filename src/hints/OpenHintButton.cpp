@@ -1,5 +1,8 @@
 #include "hints/OpenHintButton.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "ads/AdmobManager.h"
 #include "hints/HintManager.h"
 #include "hints/HintReleaseManager.h"
@@ -7,6 +10,18 @@
 #include "platform/core/Debug.h"
 
 namespace Brennik::Scripts::Hint {
+namespace {
+
+// The managers of the main-game scene; a scene without them is broken editor data.
+template <class T>
+T& Require(T* service, const char* name) {
+  if (!service) throw std::logic_error(std::string("OpenHintButton: the scene has no ") + name);
+  return *service;
+}
+HintManager& Hints() { return Require(HintManager::Instance(), "HintManager"); }
+HintReleaseManager& Release() { return Require(HintReleaseManager::Instance(), "HintReleaseManager"); }
+
+}  // namespace
 
 void OpenHintButton::Start() {
   ButtonBase::Start();
@@ -24,10 +39,10 @@ void OpenHintButton::Start() {
 }
 
 int OpenHintButton::CurrentFlag() const {
-  const HintName current = HintManager::Instance()->GetCurrenHintName();
-  auto* release = HintReleaseManager::Instance();
-  return hintButtonType == HintButtonType::Answer ? release->answerReleaseStates.Get(current)
-                                                  : release->hintReleaseStates.Get(current);
+  const HintName current = Hints().GetCurrenHintName();
+  auto& release = Release();
+  return hintButtonType == HintButtonType::Answer ? release.answerReleaseStates.Get(current)
+                                                  : release.hintReleaseStates.Get(current);
 }
 
 void OpenHintButton::ChangeAdImage() {
@@ -35,7 +50,7 @@ void OpenHintButton::ChangeAdImage() {
 }
 
 void OpenHintButton::ViewHint() {
-  const HintName current = HintManager::Instance()->GetCurrenHintName();
+  const HintName current = Hints().GetCurrenHintName();
   Platform::Debug::Log("Target Hint Name : " + std::string(Platform::EnumName(current, "hintName")));
   auto* test = TestManager::Instance();
   if (!(test && test->isTestMode) && CurrentFlag() == 0) {
@@ -59,18 +74,18 @@ void OpenHintButton::OnCompWatchAd(Ads::RewardTargetType rewardTargetType) {
 }
 
 void OpenHintButton::OpenHintPanel() {
-  auto* hints = HintManager::Instance();
-  auto* release = HintReleaseManager::Instance();
+  auto& hints = Hints();
+  auto& release = Release();
   if (hintButtonType == HintButtonType::Answer) {
     Platform::Debug::Log("OpenAnswerPanel");
-    hints->CreateAnswerUI(hints->GetCurrenHintName());
-    release->answerReleaseStates[hints->GetCurrenHintName()] = 1;
-    release->SaveAnswerReleaseStates();
+    hints.CreateAnswerUI(hints.GetCurrenHintName());
+    release.answerReleaseStates[hints.GetCurrenHintName()] = 1;
+    release.SaveAnswerReleaseStates();
   } else {
     Platform::Debug::Log("OpenHintPanel");
-    hints->CreateHintUI(hints->GetCurrenHintName());
-    release->hintReleaseStates[hints->GetCurrenHintName()] = 1;
-    release->SaveHintReleaseStates();
+    hints.CreateHintUI(hints.GetCurrenHintName());
+    release.hintReleaseStates[hints.GetCurrenHintName()] = 1;
+    release.SaveHintReleaseStates();
   }
   if (auto* icon = adImageObj.Get()) icon->SetActive(false);
 }

@@ -11,9 +11,8 @@ void PlayClipsInTurn(Platform::Component& owner, const std::vector<ClearClipSett
                      std::function<void()> onCompedAction) {
   double t = 0;
   for (const auto& setting : settings) {
-    Platform::Rx::StartTimer(owner, t, [clip = setting.clearClip] {
-      Item::Require(Audio::AudioManager::Instance()).SEPlayOneShot(clip);
-    });
+    Platform::Rx::StartTimer(
+        owner, t, [clip = setting.clearClip] { Item::Require(Audio::AudioManager::Instance()).SEPlayOneShot(clip); });
     t += setting.clearClipTime;
   }
   Platform::Rx::StartTimer(owner, t, [done = std::move(onCompedAction)] {

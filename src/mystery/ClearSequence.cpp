@@ -12,7 +12,8 @@
 
 namespace Brennik::Scripts::Mystery {
 
-void RunClearSequence(Platform::Component& puzzle, State::StateName misteryName, std::optional<std::string_view> clearLog,
+void RunClearSequence(Platform::Component& puzzle, State::StateName misteryName,
+                      std::optional<std::string_view> clearLog,
                       const std::function<void(std::function<void()>)>& continuousPlayback,
                       const std::function<void(bool)>& onPlaying) {
   if (clearLog) Platform::Debug::Log(*clearLog);

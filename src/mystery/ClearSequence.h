@@ -15,7 +15,8 @@ namespace Brennik::Scripts::Mystery {
 // sounds through `continuousPlayback`, then the solved flag written and saved, input opened and
 // the MoveHandler on the puzzle's own object asked to move. `onPlaying(true/false)` brackets the
 // time input is closed by the puzzle.
-void RunClearSequence(Platform::Component& puzzle, State::StateName misteryName, std::optional<std::string_view> clearLog,
+void RunClearSequence(Platform::Component& puzzle, State::StateName misteryName,
+                      std::optional<std::string_view> clearLog,
                       const std::function<void(std::function<void()>)>& continuousPlayback,
                       const std::function<void(bool)>& onPlaying);
 

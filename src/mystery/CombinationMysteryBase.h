@@ -56,7 +56,8 @@ class CombinationMysteryBase : public State::SerializedComponent, public Room::I
 };
 
 inline constexpr Platform::EnumEntry<CombinationMysteryBase::AnswerState> kCombinationAnswerStateMembers[] = {
-    {CombinationMysteryBase::AnswerState::Mistake, "Mistake"}, {CombinationMysteryBase::AnswerState::Complete, "Complete"}};
+    {CombinationMysteryBase::AnswerState::Mistake, "Mistake"},
+    {CombinationMysteryBase::AnswerState::Complete, "Complete"}};
 constexpr std::span<const Platform::EnumEntry<CombinationMysteryBase::AnswerState>> EnumMembers(
     CombinationMysteryBase::AnswerState) {
   return kCombinationAnswerStateMembers;

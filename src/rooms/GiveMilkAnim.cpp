@@ -24,14 +24,16 @@ void GiveMilkAnim::OnPushed() {
 void GiveMilkAnim::StartAnim() {
   // Checked before the gate closes: a sequence that cannot run must not lock input for good.
   if (!_blackCanvasPrefab || !_milkSpriteRen) {
-    Platform::Debug::LogError("GiveMilkAnim on \"" + gameObject()->Path() + "\": _blackCanvasPrefab and _milkSpriteRen must be set");
+    Platform::Debug::LogError("GiveMilkAnim on \"" + gameObject()->Path() +
+                              "\": _blackCanvasPrefab and _milkSpriteRen must be set");
     return;
   }
   Item::Require(State::InputManager::Instance()).SetIsAnimating(true);
   Item::Require(Audio::AudioManager::Instance()).SEPlayOneShot(_putMilkClip);
   _milkSpriteRen->sprite = _milkSprite;
   blackCanvas = Platform::Instantiate(GetWorld(), _blackCanvasPrefab, nullptr);
-  Platform::Rx::StartTimer(*this, 2.0, [this] { Item::PopupTween(*blackCanvas).StartShowingTweens([this] { CompBlackout(); }); });
+  Platform::Rx::StartTimer(*this, 2.0,
+                           [this] { Item::PopupTween(*blackCanvas).StartShowingTweens([this] { CompBlackout(); }); });
 }
 
 void GiveMilkAnim::CompBlackout() {

@@ -25,14 +25,16 @@ void GiveMoneyAnim::OnPushed() {
 void GiveMoneyAnim::StartAnim() {
   // Checked before the gate closes: a sequence that cannot run must not lock input for good.
   if (!_blackCanvasPrefab || !_moneySpriteRen) {
-    Platform::Debug::LogError("GiveMoneyAnim on \"" + gameObject()->Path() + "\": _blackCanvasPrefab and _moneySpriteRen must be set");
+    Platform::Debug::LogError("GiveMoneyAnim on \"" + gameObject()->Path() +
+                              "\": _blackCanvasPrefab and _moneySpriteRen must be set");
     return;
   }
   Item::Require(State::InputManager::Instance()).SetIsAnimating(true);
   Item::Require(Audio::AudioManager::Instance()).SEPlayOneShot(_putMoneyClip);
   _moneySpriteRen->sprite = _moneySprite;
   blackCanvas = Platform::Instantiate(GetWorld(), _blackCanvasPrefab, nullptr);
-  Platform::Rx::StartTimer(*this, 2.0, [this] { Item::PopupTween(*blackCanvas).StartShowingTweens([this] { CompBlackout(); }); });
+  Platform::Rx::StartTimer(*this, 2.0,
+                           [this] { Item::PopupTween(*blackCanvas).StartShowingTweens([this] { CompBlackout(); }); });
 }
 
 void GiveMoneyAnim::CompBlackout() {

@@ -33,7 +33,9 @@ class MoveButton : public UI::Buttons::ButtonBase {
 };
 
 inline constexpr Platform::EnumEntry<MoveButton::ButtonType> kButtonTypeMembers[] = {
-    {MoveButton::ButtonType::Left, "Left"}, {MoveButton::ButtonType::Right, "Right"}, {MoveButton::ButtonType::Back, "Back"}};
+    {MoveButton::ButtonType::Left, "Left"},
+    {MoveButton::ButtonType::Right, "Right"},
+    {MoveButton::ButtonType::Back, "Back"}};
 constexpr std::span<const Platform::EnumEntry<MoveButton::ButtonType>> EnumMembers(MoveButton::ButtonType) {
   return kButtonTypeMembers;
 }

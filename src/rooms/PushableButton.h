@@ -10,7 +10,9 @@ class PushableButton : public Platform::Component {
  public:
   Platform::AudioClip pushedAudioClip;
 
-  static void Fields(Platform::FieldList<PushableButton>& f) { f.Add("pushedAudioClip", &PushableButton::pushedAudioClip); }
+  static void Fields(Platform::FieldList<PushableButton>& f) {
+    f.Add("pushedAudioClip", &PushableButton::pushedAudioClip);
+  }
 
   void Start() override;
 

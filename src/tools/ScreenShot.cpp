@@ -39,8 +39,12 @@ bool IsInside(const fs::path& p, const fs::path& base) {
 std::string ScreenShot::TimeStamp(TIME_STAMP style, const std::tm& local) {
   const char* format = nullptr;
   switch (style) {
-    case TIME_STAMP::MMDDHHMMSS: format = "%m%d%H%M%S"; break;
-    case TIME_STAMP::YYYYMMDDHHMMSS: format = "%Y%m%d%H%M%S"; break;
+    case TIME_STAMP::MMDDHHMMSS:
+      format = "%m%d%H%M%S";
+      break;
+    case TIME_STAMP::YYYYMMDDHHMMSS:
+      format = "%Y%m%d%H%M%S";
+      break;
   }
   if (!format) throw ArgumentOutOfRange("_timeStampStyle", static_cast<long long>(style));
   char buf[32];

@@ -42,8 +42,7 @@ TEST(Banners, BothAreShownInStripsAtTheTopAndBottom) {
   w.h.Step(1);
   EXPECT_EQ(w.h.Find("AdBannerBottom"), nullptr);
   EXPECT_EQ(w.admob().banner(BannerPos::Bottom), nullptr);
-  EXPECT_EQ(w.LinesSince(mark),
-            (std::vector<std::string>{"Hide Banner", "Show Top Banner", "Destroy Banner"}));
+  EXPECT_EQ(w.LinesSince(mark), (std::vector<std::string>{"Hide Banner", "Show Top Banner", "Destroy Banner"}));
 }
 
 TEST(Banners, FailedBannerStaysHiddenAndIsNotRequestedAgain) {
@@ -65,8 +64,8 @@ TEST(Banners, ErrorSwitchRunsTheFailedHandlerOnTheNextFrame) {
   w.admob().ShowBanner(BannerPos::Bottom);
   EXPECT_TRUE(w.LinesSince(mark).empty());
   w.h.Step(1);
-  EXPECT_EQ(w.LinesSince(mark), (std::vector<std::string>{"Top Banner ad failed to load: ",
-                                                          "Bottom Banner ad failed to load: "}));
+  EXPECT_EQ(w.LinesSince(mark),
+            (std::vector<std::string>{"Top Banner ad failed to load: ", "Bottom Banner ad failed to load: "}));
 }
 
 TEST(Banners, PositionOutsideTopAndBottomIsRejectedNamingTheArgument) {

@@ -92,8 +92,8 @@ TEST(Interstitial, FailedLoadsAreRetriedEveryTenSecondsWithoutLimit) {
 }
 
 TEST(Interstitial, ShowDoesNothingBeforeOneExistsOrWithTheErrorSwitch) {
-  for (const char* settings : {R"({"ads": {"doUseInterstitial": false}})",
-                               R"({"ads": {"doUseInterstitial": true, "isErrorTest": true}})"}) {
+  for (const char* settings :
+       {R"({"ads": {"doUseInterstitial": false}})", R"({"ads": {"doUseInterstitial": true, "isErrorTest": true}})"}) {
     SCOPED_TRACE(settings);
     AdsWorld w(settings);
     w.Load();

@@ -82,9 +82,9 @@ TEST(RewardedFlow, WithoutNetworkTheErrorDialogComesAndNothingIsRequested) {
   const int loads = w.sim().loadCount();
   auto mark = w.Mark();
   w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
-  EXPECT_EQ(w.LinesSince(mark), (std::vector<std::string>{"Didn't Load Reward Ad... Requesting...",
-                                                          "Network is not reachable",
-                                                          "ネットワークに接続して下さいダイアログ表示"}));
+  EXPECT_EQ(w.LinesSince(mark),
+            (std::vector<std::string>{"Didn't Load Reward Ad... Requesting...", "Network is not reachable",
+                                      "ネットワークに接続して下さいダイアログ表示"}));
   EXPECT_TRUE(w.Dialog(kNoNetwork));
   EXPECT_FALSE(w.Dialog(kLoading));
   EXPECT_FALSE(w.admob().isShowRequestPending());

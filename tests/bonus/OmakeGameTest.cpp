@@ -81,9 +81,10 @@ TEST_F(OmakeGame, ANameOfTheOtherLevelOrOneTheLevelLacksIsRefusedAndChangesNothi
   for (auto& [name, set] : Manager()->easyFindSets) EXPECT_FALSE(set.isFind);
   EXPECT_EQ(Plays(h, "audio/se/correct.wav"), 0);
 
-  Enter("DifficultLevel.json");
-  h.world().Destroy(h.world().Find("EasyLevel"));
+  h.world().Destroy(level);
   h.Step();
+  Enter("DifficultLevel.json");
+  ASSERT_NE(Manager(), nullptr);
   EXPECT_THROW(Manager()->OnFind(Easy::Cup), std::invalid_argument);
 }
 

@@ -17,7 +17,8 @@ namespace Brennik::Scripts::Hint::Testing {
 // states; Get_Money: doGetMoney and doUseMoney), the menu button, the ad manager.
 struct HintWorld : Ads::Testing::AdsWorld {
   explicit HintWorld(const std::string& settings = "{}", std::shared_ptr<Platform::KeyValueStore> store = nullptr)
-      : AdsWorld(settings, [](Platform::ComponentRegistry& r) { RegisterHintsComponents(r); }, std::move(store)) {}
+      : AdsWorld(
+            settings, [](Platform::ComponentRegistry& r) { RegisterHintsComponents(r); }, std::move(store)) {}
 
   void Load() { AdsWorld::Load("HintGame"); }
   HintManager& hints() { return *HintManager::Instance(); }

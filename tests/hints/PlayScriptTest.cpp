@@ -62,9 +62,9 @@ TEST(PlayScript, AdCommandsCheckTheirWordsAndNeedAnAdvertOnScreen) {
 
 TEST(PlayScript, AdCloseEndsTheVideoWithoutTheHint) {
   ScriptRun run;
-  for (const char* line : {"wait 0.1", "wait-input", "tap OpenHintMenu", "wait-input", "tap HintButton", "wait 0.1", "ad close",
-                           "wait 1", "expect-missing Hint_Get_Milk", "expect-no-log Finish reward ad",
-                           "expect-active HintButton/AdIcon true"})
+  for (const char* line :
+       {"wait 0.1", "wait-input", "tap OpenHintMenu", "wait-input", "tap HintButton", "wait 0.1", "ad close", "wait 1",
+        "expect-missing Hint_Get_Milk", "expect-no-log Finish reward ad", "expect-active HintButton/AdIcon true"})
     EXPECT_EQ(run.Line(line), "") << line;
 }
 

@@ -34,9 +34,7 @@ class ItemPanelTest : public ::testing::Test {
   float XOf(const std::string& button) {
     return dynamic_cast<Platform::RectTransform*>(h.Find(button)->transform())->anchoredPosition.x;
   }
-  bool FrameShown(const std::string& button) {
-    return h.world().Find(button + "/Frame", true)->activeSelf();
-  }
+  bool FrameShown(const std::string& button) { return h.world().Find(button + "/Frame", true)->activeSelf(); }
   bool DetailOpen() { return h.world().FindWithTag("ItemDetailImage") != nullptr; }
   std::string DetailPicture() {
     auto* image = h.world().FindWithTag("ItemDetailImage")->GetComponent<Platform::Image>();

@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "audio/RegisterAudio.h"
 #include "items/ItemPanelManager.h"

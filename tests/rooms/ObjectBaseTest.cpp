@@ -112,8 +112,8 @@ TEST(ObjectBaseSpriteTest, SpriteRulesTakeTheFirstEntryThatHolds) {
   struct Case {
     const char* name;
     std::vector<std::vector<ObjectBase::StateSet>> rules;  // each entry shows sprites/rooms/rule<i>.svg
-    int milk;                                                // doGetMilk at start
-    int milkLater;                                           // then written
+    int milk;                                              // doGetMilk at start
+    int milkLater;                                         // then written
     std::string atStart, later;
   };
   using S = ObjectBase::StateSet;
@@ -170,12 +170,11 @@ TEST(ObjectBaseTouchTest, ChecksDecideInOrderAndLogTheirReason) {
   const char* kState = "ステートの条件を満たしていません";
   const std::vector<Case> cases = {
       {"item needed, nothing selected", needDriver, none, false, kItem},
-      {"item needed, another selected", needDriver,
-       [](Bench& t) { t.Select(ItemName::Money, StateName::doGetMoney); }, false, kItem},
-      {"item needed and selected", needDriver,
-       [](Bench& t) { t.Select(ItemName::Driver, StateName::doGetDriver); }, true, nullptr},
-      {"item needed, empty list",
-       [](ObjectBase& o) { o.needItem = true; },
+      {"item needed, another selected", needDriver, [](Bench& t) { t.Select(ItemName::Money, StateName::doGetMoney); },
+       false, kItem},
+      {"item needed and selected", needDriver, [](Bench& t) { t.Select(ItemName::Driver, StateName::doGetDriver); },
+       true, nullptr},
+      {"item needed, empty list", [](ObjectBase& o) { o.needItem = true; },
        [](Bench& t) { t.Select(ItemName::Driver, StateName::doGetDriver); }, false, kItem},
       {"one empty inner list lets every touch through", needState({{}}), none, true, nullptr},
       {"no inner list refuses every touch", needState({}), none, false, kState},
@@ -267,7 +266,8 @@ TEST_F(ObjectBaseTest, PressAndReleaseObjectsWriteOneThenZeroAndAskThePuzzleOnRe
 
   ASSERT_TRUE(h.Press("Button"));
   EXPECT_EQ(StateOf(StateName::CawMarkInputUpperLeft), 1);
-  EXPECT_TRUE(LoggedInOrder(h.log(), {"ownState:CawMarkInputUpperLeft", "StateManager.Instance.allStates[ownState]:1"}));
+  EXPECT_TRUE(
+      LoggedInOrder(h.log(), {"ownState:CawMarkInputUpperLeft", "StateManager.Instance.allStates[ownState]:1"}));
   EXPECT_TRUE(puzzle->calls.empty());
 
   ASSERT_TRUE(h.Release("Button"));
@@ -326,16 +326,19 @@ TEST_F(ObjectBaseTest, AnObjectThatCannotBeTouchedIgnoresClicks) {
 }
 
 TEST_F(ObjectBaseTest, DestroyedObjectsReleaseEveryRegistration) {
+  // The item bar watches these states too.
+  const auto getMilk = States().CallbackCount(StateName::doGetMilk);
+  const auto useMilk = States().CallbackCount(StateName::doUseMilk);
   auto& o = Make("Cup");
   o.observableStates = {StateName::doGetMilk, StateName::doUseMilk};
   o.rejudgeValidColliderStates = {StateName::doGetMilk};
   h.Step(1);
-  EXPECT_EQ(States().CallbackCount(StateName::doGetMilk), 2u);
-  EXPECT_EQ(States().CallbackCount(StateName::doUseMilk), 1u);
+  EXPECT_EQ(States().CallbackCount(StateName::doGetMilk), getMilk + 2);
+  EXPECT_EQ(States().CallbackCount(StateName::doUseMilk), useMilk + 1);
   h.world().Destroy(o.gameObject());
   h.Step(1);
-  EXPECT_EQ(States().CallbackCount(StateName::doGetMilk), 0u);
-  EXPECT_EQ(States().CallbackCount(StateName::doUseMilk), 0u);
+  EXPECT_EQ(States().CallbackCount(StateName::doGetMilk), getMilk);
+  EXPECT_EQ(States().CallbackCount(StateName::doUseMilk), useMilk);
   States()[StateName::doGetMilk] = 1;  // reaches no destroyed object
 }
 

@@ -26,9 +26,7 @@ class RoomNavigationTest : public ::testing::Test {
     h.log().Clear();
   }
   bool Active(const std::string& name) { return h.world().Find(name, true)->activeSelf(); }
-  Platform::Template Room(const std::string& path) {
-    return h.world().Service<Platform::Assets>().LoadTemplate(path);
-  }
+  Platform::Template Room(const std::string& path) { return h.world().Service<Platform::Assets>().LoadTemplate(path); }
   // A handler on a 1x1 touch area in the Hall.
   MoveHandler& MakeHandler(const std::string& name) {
     auto* o = h.world().Spawn(name, h.Find("Hall"));
@@ -102,8 +100,11 @@ TEST_F(RoomNavigationTest, ABackRoomShowsAndHearsOnlyTheBackButton) {
   EXPECT_FALSE(Active("RightMoveButton"));
   EXPECT_TRUE(Active("BackMoveButton"));
   // The hidden buttons are not subscribed: a push on them moves nothing.
-  h.world().Find("LeftMoveButton", true)->GetComponent<Room::MoveButton>()->OnPushMoveButton().OnNext(
-      Room::MoveButton::ButtonType::Left);
+  h.world()
+      .Find("LeftMoveButton", true)
+      ->GetComponent<Room::MoveButton>()
+      ->OnPushMoveButton()
+      .OnNext(Room::MoveButton::ButtonType::Left);
   h.Step(1);
   EXPECT_NE(h.Find("Nook"), nullptr);
   EXPECT_EQ(h.log().Count("Move to "), 1);
@@ -157,6 +158,7 @@ TEST_F(RoomNavigationTest, AHandlerWhoseConditionsFailOnlyLogs) {
 }
 
 TEST_F(RoomNavigationTest, AHandlerLeftToOtherCodeSetsUpNothing) {
+  const auto watching = States().CallbackCount(StateName::doUseDriver);  // the item bar's
   auto& handler = MakeHandler("Door");
   handler.isCallAnotherScript = true;
   handler.isInvalidCollider = true;
@@ -164,7 +166,7 @@ TEST_F(RoomNavigationTest, AHandlerLeftToOtherCodeSetsUpNothing) {
   handler.rejudgeValidColliderStates = {StateName::doUseDriver};
   h.Step(1);
   EXPECT_TRUE(handler.GetComponent<Platform::BoxCollider2D>()->enabled());
-  EXPECT_EQ(States().CallbackCount(StateName::doUseDriver), 0u);
+  EXPECT_EQ(States().CallbackCount(StateName::doUseDriver), watching);
   ASSERT_TRUE(h.Tap("Door"));
   EXPECT_FALSE(h.log().Contains("MoveRoom"));
 

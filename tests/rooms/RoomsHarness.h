@@ -27,7 +27,8 @@ class GateProbe : public Platform::Component {
   }
 };
 
-inline Brennik::Testing::Harness::Options RoomsOptions(std::function<void(Platform::ComponentRegistry&)> more = nullptr) {
+inline Brennik::Testing::Harness::Options RoomsOptions(
+    std::function<void(Platform::ComponentRegistry&)> more = nullptr) {
   return RoomsFixtureOptions([more](Platform::ComponentRegistry& r) {
     RegisterRoomsComponents(r);
     r.Add<GateProbe>("GateProbe");

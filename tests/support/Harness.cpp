@@ -80,8 +80,12 @@ void Harness::Wait(double seconds) { Step(std::max(1, static_cast<int>(std::llro
 bool Harness::InputOpen() const { return EventSystem::AnyActive(app_->world()); }
 
 bool Harness::WaitInput(double limit) {
-  const int maxFrames = static_cast<int>(std::llround(limit / kFrame));
-  for (int i = 0; i < maxFrames && !InputOpen(); ++i) Step(1);
+  // At least one frame, as the play script's wait-input does.
+  const int maxFrames = std::max(1, static_cast<int>(std::llround(limit / kFrame)));
+  for (int i = 0; i < maxFrames; ++i) {
+    Step(1);
+    if (InputOpen()) return true;
+  }
   return InputOpen();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,16 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<Line>& lines() const { return lines_; }
+  // A copy: lines may arrive from other threads (the ad network's worker) meanwhile.
+  std::vector<Line> lines() const;
   std::vector<std::string> texts() const;
   bool Contains(const std::string& part) const;
   int Count(const std::string& part) const;
-  void Clear() { lines_.clear(); }
+  void Clear();
 
  private:
   int sink_;
+  mutable std::mutex mutex_;
   std::vector<Line> lines_;
 };
 

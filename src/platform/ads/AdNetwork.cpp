@@ -98,9 +98,8 @@ void AdNetwork::Use(std::shared_ptr<SimulatedAdNetwork> network) {
   network_ = network ? std::move(network) : std::make_shared<SimulatedAdNetwork>();
   network_->SetPresenter(this);
   // Asked on the main thread at each load.
-  network_->SetReachability([this] {
-    return world_.Service<AppContext>().internetReachability != NetworkReachability::NotReachable;
-  });
+  network_->SetReachability(
+      [this] { return world_.Service<AppContext>().internetReachability != NetworkReachability::NotReachable; });
 }
 
 // --- MobileAds ---------------------------------------------------------------------------------
@@ -113,13 +112,11 @@ void AdNetwork::Initialize(std::function<void(const InitializationStatus&)> onCo
   });
 }
 
-void AdNetwork::ExecuteInUpdate(std::function<void()> action) {
-  queue_->Post(std::move(action));
-}
+void AdNetwork::ExecuteInUpdate(std::function<void()> action) { queue_->Post(std::move(action)); }
 
 AdSize AdNetwork::AnchoredAdaptiveBannerSize(int width) const {
-  // Phones get 50 to 90 points of height, about a sixth of the width in portrait.
-  return AdSize{width, std::clamp(width / 6, 50, 90)};
+  // Phones get 50 to 90 points of height, about an eighth of the width in portrait.
+  return AdSize{width, std::clamp(width / 8, 50, 90)};
 }
 
 int AdNetwork::FullWidth() const {
@@ -147,8 +144,8 @@ void AdNetwork::PresentFullScreen(std::shared_ptr<FullScreenSession> session) {
   session_ = std::move(session);
   countdown_ = countdownSeconds_;
   BuildOverlay();
-  Debug::Log(std::string("Simulated ") + (session_->rewarded() ? "rewarded" : "interstitial") + " ad shown: " +
-             session_->adUnitId());
+  Debug::Log(std::string("Simulated ") + (session_->rewarded() ? "rewarded" : "interstitial") +
+             " ad shown: " + session_->adUnitId());
   // On a phone the advert's own screen sends the game to the background once the current step
   // is over (not inside it: the show may come from within a resume).
   if (pausesApp_) {
@@ -250,7 +247,7 @@ void AdNetwork::ShowBanner(const void* banner, AdPosition position, AdSize size,
   r.anchoredPosition = {0, 0};
   r.sizeDelta = {0, static_cast<float>(size.height)};
   strip->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 1};
-  GameObject* label = AddText(world_, strip, "AdBannerLabel", "Test Ad banner  " + adUnitId, 20, {0.5f, 0.5f},
+  GameObject* label = AddText(world_, strip, "AdBannerLabel", "Test Ad  " + adUnitId, 16, {0.5f, 0.5f},
                               {static_cast<float>(size.width), static_cast<float>(size.height)});
   Rect(label).anchorMin = {0, 0};
   Rect(label).anchorMax = {1, 1};

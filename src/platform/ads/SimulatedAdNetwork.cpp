@@ -80,7 +80,8 @@ class SimFullScreen : public Interface, public std::enable_shared_from_this<SimF
  public:
   static constexpr bool kRewarded = std::is_same_v<Interface, RewardedAd>;
 
-  SimFullScreen(std::weak_ptr<SimulatedAdNetwork> net, std::string unit) : net_(std::move(net)), unit_(std::move(unit)) {}
+  SimFullScreen(std::weak_ptr<SimulatedAdNetwork> net, std::string unit)
+      : net_(std::move(net)), unit_(std::move(unit)) {}
   ~SimFullScreen() override { Detach(); }
 
   void LoadAd(const AdRequest&) override {
@@ -232,7 +233,7 @@ std::shared_ptr<RewardedAd> SimulatedAdNetwork::CreateRewardedAd(const std::stri
 
 std::shared_ptr<FullScreenSession> SimulatedAdNetwork::current() const {
   std::lock_guard lock(mutex_);
-  return current_.lock();
+  return current_;
 }
 
 void SimulatedAdNetwork::SetCurrent(std::shared_ptr<FullScreenSession> session) {

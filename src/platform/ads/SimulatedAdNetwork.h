@@ -109,7 +109,7 @@ class SimulatedAdNetwork : public std::enable_shared_from_this<SimulatedAdNetwor
   std::atomic<int> loads_{0};
   std::function<bool()> reachable_;
   AdPresenter* presenter_ = nullptr;
-  std::weak_ptr<FullScreenSession> current_;
+  std::shared_ptr<FullScreenSession> current_;  // open until closed
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;

@@ -13,7 +13,11 @@ class Disposable {
  public:
   Disposable() = default;
   explicit Disposable(std::function<void()> release)
-      : state_(std::make_shared<State>(State{std::move(release)})) {}
+      : state_(std::make_shared<State>(State{std::move(release), {}, false})) {}
+  // A handle whose work ends by itself when `watch` expires (a timer that fired, a stream that
+  // ended): it then counts as disposed, so owners can drop it.
+  Disposable(std::function<void()> release, std::weak_ptr<const void> watch)
+      : state_(std::make_shared<State>(State{std::move(release), std::move(watch), true})) {}
 
   void Dispose() const {
     if (!state_ || !state_->release) return;
@@ -21,7 +25,9 @@ class Disposable {
     state_->release = nullptr;
     release();
   }
-  bool IsDisposed() const { return !state_ || !state_->release; }
+  bool IsDisposed() const {
+    return !state_ || !state_->release || (state_->watched && state_->watch.expired());
+  }
 
   // Disposes this handle when the object is destroyed. Returns the handle for chaining.
   const Disposable& AddTo(GameObject& owner) const;
@@ -32,6 +38,8 @@ class Disposable {
  private:
   struct State {
     std::function<void()> release;
+    std::weak_ptr<const void> watch;
+    bool watched;
   };
   std::shared_ptr<State> state_;
 };

@@ -85,7 +85,7 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Disposed when this object is destroyed (subscriptions, timers, registrations).
-  void Bind(Disposable d) { bound_.push_back(std::move(d)); }
+  void Bind(Disposable d);
 
   bool isPendingDestroy() const { return pendingDestroy_; }
   // This object or one of its ancestors waits for destruction at the end of the frame.

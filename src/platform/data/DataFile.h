@@ -41,7 +41,8 @@ struct RectData {
 
 struct ComponentDesc {
   const ComponentType* type = nullptr;
-  Json fields;  // the component's JSON object, without "type"
+  Json fields;  // the component's JSON object, without "type" and "enabled"
+  bool enabled = true;
 };
 
 // One object of a scene or template file, parsed and checked. A placement of a template has

@@ -181,6 +181,13 @@ void DataLoader::ParseObject(const Json& j, ObjectDesc& out, const std::string& 
       cd.type = info;
       cd.fields = cj;
       cd.fields.erase("type");
+      if (cj.contains("enabled")) {
+        if (!cj["enabled"].is_boolean())
+          Report(where("component " + type + ", field \"enabled\": expected true or false, got " + KindOf(cj["enabled"])));
+        else
+          cd.enabled = cj["enabled"].get<bool>();
+        cd.fields.erase("enabled");
+      }
       out.components.push_back(std::move(cd));
     }
   }

@@ -83,6 +83,7 @@ GameObject* Build(World& world, const ObjectDesc& d, GameObject* parent, Scope& 
   if (!d.id.empty()) scope.ids[d.id] = o;
   for (const auto& cd : d.components) {
     Component* c = o->AddComponent(cd.type->create());
+    if (!cd.enabled) c->SetEnabled(false);  // before construction ends: no step runs for it
     scope.pending.emplace_back(c, &cd, o->Path());
   }
   for (const auto& child : d.children) Build(world, child, o, scope, file);

@@ -52,11 +52,13 @@ void ScriptRunner::Wait(double seconds) {
 }
 
 bool ScriptRunner::WaitInput(double limit) {
-  const int maxFrames = static_cast<int>(std::llround(limit / kFrame));
-  for (int i = 0; i <= maxFrames; ++i) {
-    if (EventSystem::AnyActive(app_.world())) return true;
+  // At least one frame: right after a load nothing has started yet, and the gate may be about to
+  // close.
+  const int maxFrames = std::max(1, static_cast<int>(std::llround(limit / kFrame)));
+  for (int i = 0; i < maxFrames; ++i) {
     if (app_.quitting()) return false;
     Frames(1);
+    if (EventSystem::AnyActive(app_.world())) return true;
   }
   return EventSystem::AnyActive(app_.world());
 }

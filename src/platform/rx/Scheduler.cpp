@@ -12,9 +12,11 @@ Disposable Scheduler::Add(double due, double period, long frame, std::function<v
   auto e = std::make_shared<Entry>(Entry{due, period, frame, nextOrder_++, std::move(action)});
   timers_.push_back(e);
   std::weak_ptr<Entry> weak = e;
-  return Disposable([weak] {
-    if (auto p = weak.lock()) p->cancelled = true;
-  });
+  return Disposable(
+      [weak] {
+        if (auto p = weak.lock()) p->cancelled = true;
+      },
+      std::weak_ptr<const void>(e));
 }
 
 Disposable Scheduler::Timer(double seconds, std::function<void()> action) {

@@ -94,7 +94,10 @@ int MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
   // The volume first, so the start is not heard at the channel's previous volume.
   Mix_Volume(channel, MixVolume(volume));
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return voice;
-  if (const int old = channelVoice_[static_cast<std::size_t>(channel)]) channels_.erase(old);
+  if (const int old = channelVoice_[static_cast<std::size_t>(channel)]) {
+    channels_.erase(old);
+    paused_.erase(old);
+  }
   channelVoice_[static_cast<std::size_t>(channel)] = voice;
   channels_[voice] = channel;
   return voice;
@@ -112,14 +115,19 @@ void MixerAudioDevice::Stop(int voice) {
     channelVoice_[static_cast<std::size_t>(ch)] = 0;
   }
   channels_.erase(voice);
+  paused_.erase(voice);
 }
 
 void MixerAudioDevice::Pause(int voice) {
-  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+  if (const int ch = ChannelOf(voice); ch >= 0) {
+    Mix_Pause(ch);
+    paused_.insert(voice);
+  }
 }
 
 void MixerAudioDevice::Resume(int voice) {
   if (const int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+  paused_.erase(voice);
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
@@ -128,7 +136,9 @@ void MixerAudioDevice::SetVolume(int voice, float volume) {
 
 bool MixerAudioDevice::IsPlaying(int voice) const {
   const int ch = ChannelOf(voice);
-  return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+  // The pause is our own record: the mixer marks a channel paused by its tick count, which reads
+  // as not paused in the first millisecond after SDL starts.
+  return ch >= 0 && Mix_Playing(ch) && !paused_.count(voice);
 }
 
 }  // namespace Brennik::Platform

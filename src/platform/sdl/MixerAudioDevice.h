@@ -50,6 +50,7 @@ class MixerAudioDevice : public AudioDevice {
   std::map<int, int> channels_;    // voice -> channel
   std::vector<int> channelVoice_;  // channel -> the voice last started on it
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
+  std::set<int> paused_;
   std::set<std::string> failed_;
 };
 

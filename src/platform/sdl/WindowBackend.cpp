@@ -49,6 +49,9 @@ WindowBackend::~WindowBackend() {
   renderer_.reset();
   window_.reset();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // The last user of SDL lets it free what it keeps for the process (its D-Bus connection, the
+  // libraries it loaded); SDL starts again if a new window opens.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Vector2Int WindowBackend::ScreenSize() const {

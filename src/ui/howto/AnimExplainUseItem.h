@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Ref.h"
 #include "platform/data/Codec.h"
 
 namespace Brennik::Scripts::UI::MainGame::HowTo {

@@ -6,7 +6,8 @@ namespace Brennik::Scripts::UI::MainGame::Menu {
 using namespace Platform;
 
 void CloseMenuButton::OnButtonClick() {
-  if (!_menuCanvas) throw MissingReference("CloseMenuButton on \"" + gameObject()->Path() + "\": _menuCanvas is not set");
+  if (!_menuCanvas)
+    throw MissingReference("CloseMenuButton on \"" + gameObject()->Path() + "\": _menuCanvas is not set");
   GameObject& menu = *_menuCanvas;
   Panels::HideAndDestroy(Panels::FirstChildTween(menu), menu);
 }

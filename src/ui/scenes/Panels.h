@@ -39,8 +39,7 @@ inline Platform::GameObject& AncestorOf(const Platform::Component& c, int levels
 inline Tween::DOTweenSetting& FirstChildTween(const Platform::GameObject& root) {
   Platform::Transform* first = root.transform()->childCount() > 0 ? root.transform()->GetChild(0) : nullptr;
   auto* tween = first ? first->gameObject()->GetComponent<Tween::DOTweenSetting>() : nullptr;
-  if (!tween)
-    throw Platform::MissingReference("\"" + root.Path() + "\" has no DOTweenSetting on its first child");
+  if (!tween) throw Platform::MissingReference("\"" + root.Path() + "\" has no DOTweenSetting on its first child");
   return *tween;
 }
 

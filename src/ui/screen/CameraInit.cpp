@@ -24,7 +24,8 @@ void CameraInit::calcAspect(float width, float height) {
   // A minimised window reports no pixels; fitting it would leave a viewport of NaNs.
   if (screen.width <= 0 || screen.height <= 0) return;
   auto* camera = GetComponent<Camera>();
-  if (!camera) throw MissingReference("CameraInit on \"" + gameObject()->Path() + "\" needs a Camera on the same object");
+  if (!camera)
+    throw MissingReference("CameraInit on \"" + gameObject()->Path() + "\" needs a Camera on the same object");
   camera->rect = FitViewport(width, height, screen.width, screen.height);
 }
 

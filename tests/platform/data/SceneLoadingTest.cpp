@@ -76,6 +76,11 @@ TEST(SceneLoading, PlacedTemplateKeepsIdsInsideAndTakesOverrides) {
   auto* wh = watcher->GetComponent<Holder>();
   EXPECT_EQ(wh->target.Get(), placed);
   EXPECT_EQ(wh->other.Get(), l.world.Find("Box")->GetComponent<SpriteRenderer>());
+  const auto holders = watcher->GetComponents<Holder>();
+  ASSERT_EQ(holders.size(), 2u);
+  EXPECT_FALSE(holders[1]->enabled()) << "\"enabled\": false in the data";
+  EXPECT_EQ(holders[1]->awokeSeeingTarget, 0) << "a disabled component is still awoken";
+  EXPECT_TRUE(holders[0]->enabled());
 }
 
 TEST(SceneLoading, InstantiateBuildsFreshInstancesWithTheTemplateName) {

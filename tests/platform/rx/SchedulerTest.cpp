@@ -124,3 +124,20 @@ TEST(Subject, SubscriberDisposedDuringNotificationIsNotCalledAfterwards) {
   signal.OnNext();
   EXPECT_EQ(second, 0);
 }
+
+TEST(Scheduler, HandlesOfFiredTimersCountAsDisposedSoOwnersCanDropThem) {
+  World w;
+  auto* owner = w.Spawn("o")->AddComponent<Owner>();
+  auto fired = Rx::StartTimer(*owner, 0.1, [] {});
+  auto pending = Rx::StartTimer(*owner, 10, [] {});
+  RunFor(w, 0.2);
+  EXPECT_TRUE(fired.IsDisposed());
+  EXPECT_FALSE(pending.IsDisposed());
+  // Many short timers on one long-lived object still fire; the ended ones are dropped along the way.
+  int count = 0;
+  for (int i = 0; i < 500; ++i) {
+    Rx::StartTimer(*owner, 0.01, [&] { ++count; });
+    RunFor(w, 0.02);
+  }
+  EXPECT_EQ(count, 500);
+}

@@ -36,7 +36,8 @@ Harness::Options MenuOptions(const std::string& settings = "{}") {
 }
 
 struct Menu : ::testing::Test {
-  Harness h{MenuOptions(R"({"store": {"reviewUrl": "https://example.com/review", "otherAppsUrl": "https://example.com/apps"}})")};
+  Harness h{MenuOptions(
+      R"({"store": {"reviewUrl": "https://example.com/review", "otherAppsUrl": "https://example.com/apps"}})")};
   void SetUp() override {
     h.LoadScene("Menu");
     h.Step();
@@ -125,7 +126,8 @@ TEST_F(Menu, TheStoreButtonsOpenTheirSettingsPages) {
   TapAndSettle("OtherAppButton");
   TapAndSettle("OpenMenuButton");
   TapAndSettle("ReviewButton");
-  EXPECT_EQ(h.backend().openedUrls(), (std::vector<std::string>{"https://example.com/apps", "https://example.com/review"}));
+  EXPECT_EQ(h.backend().openedUrls(),
+            (std::vector<std::string>{"https://example.com/apps", "https://example.com/review"}));
 }
 
 TEST(MenuStorePages, OnlyHttpsAddressesOpenAndAMissingSettingIsReported) {

@@ -25,8 +25,8 @@ TEST(LoadingCowAnim, AlternatesEvery500MsStartingWithTheSecondPicture) {
     h.Wait(0.5);
     seen.push_back(SpriteOf(h, "Cow"));
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"sprites/cow2.svg", "sprites/cow1.svg", "sprites/cow2.svg",
-                                            "sprites/cow1.svg"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"sprites/cow2.svg", "sprites/cow1.svg", "sprites/cow2.svg", "sprites/cow1.svg"}));
 }
 
 TEST(LoadingPanel, ASecondCoverAliveAtTheSameTimeRemovesItself) {

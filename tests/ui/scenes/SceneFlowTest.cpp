@@ -52,7 +52,8 @@ TEST_F(SceneFlow, StartButtonLoadsTheMainGameBehindTheCoverWhichTheNewSceneTakes
   h.Wait(0.4);
   EXPECT_EQ(SceneName(h), "Title");
   EXPECT_FALSE(h.log().Contains("Change To MainGame Scene"));
-  ASSERT_TRUE(StepUntil(h, [&] { return SceneName(h) == "MainGame"; }, 1));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return SceneName(h) == "MainGame"; }, 1));
   EXPECT_TRUE(h.log().Contains("Change To MainGame Scene"));
 
   // The same cover crossed the change and is hidden by the main game, which then opens input.
@@ -64,7 +65,8 @@ TEST_F(SceneFlow, StartButtonLoadsTheMainGameBehindTheCoverWhichTheNewSceneTakes
   EXPECT_TRUE(IsLoadingScene()) << "still loading while the cover hides";
   h.Wait(0.3);
   EXPECT_TRUE(IsLoadingScene());
-  ASSERT_TRUE(StepUntil(h, [&] { return LoadingPanelOf(h) == nullptr; }, 1));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return LoadingPanelOf(h) == nullptr; }, 1));
   EXPECT_FALSE(IsLoadingScene());
   // Never watched: the tutorial comes up, and input opens once it has appeared.
   EXPECT_NE(h.Find("Tutorial"), nullptr);
@@ -96,7 +98,8 @@ TEST_F(SceneFlow, TitleButtonSavesTheProgressBeforeTheCoverAndDoesNotSetLoadingS
   ASSERT_TRUE(StepUntil(h, [&] { return SceneName(h) == "Title"; }));
   EXPECT_TRUE(h.log().Contains("Change To Title Scene"));
   EXPECT_FALSE(IsLoadingScene());
-  ASSERT_TRUE(StepUntil(h, [&] { return LoadingPanelOf(h) == nullptr; }, 1));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return LoadingPanelOf(h) == nullptr; }, 1));
   EXPECT_TRUE(h.WaitInput(1));
   EXPECT_EQ(Plays(h, "audio/bgm/title.wav"), 2);
 }
@@ -117,7 +120,8 @@ TEST_F(SceneFlow, ResetRecreatesProgressAndAsksForTheTutorialButKeepsHintsAndThe
   ASSERT_TRUE(h.Tap("ResetButton"));
   EXPECT_FALSE(IsLoadingScene()) << "the reset does not set the flag";
   // The reset reloads at once: in the frame the data is re-created, the new scene is built.
-  ASSERT_TRUE(StepUntil(h, [&] { return h.log().Contains("データ初期化完了"); }, 2));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return h.log().Contains("データ初期化完了"); }, 2));
   ASSERT_NE(StateManager::Instance(), nullptr);
   EXPECT_NE(StateManager::Instance()->GetInstanceID(), beforeId);
   EXPECT_EQ(StateManager::Instance()->allStates.Get(StateName::doGetMoney), 0);
@@ -130,14 +134,16 @@ TEST_F(SceneFlow, ResetRecreatesProgressAndAsksForTheTutorialButKeepsHintsAndThe
   Platform::SavedJsonEquals(h.store(), "AllStates", "{}", &got);
   EXPECT_NE(got.find("\"doGetMoney\":0"), std::string::npos);
 
-  ASSERT_TRUE(StepUntil(h, [&] { return LoadingPanelOf(h) == nullptr; }, 2));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return LoadingPanelOf(h) == nullptr; }, 2));
   EXPECT_NE(h.Find("Tutorial"), nullptr) << "the reset shows the tutorial again";
 }
 
 TEST_F(SceneFlow, StartButtonLoadsInTheBackgroundAFrameAfterItsLog) {
   StartAt("Title");
   ASSERT_TRUE(h.Tap("StartButton"));
-  ASSERT_TRUE(StepUntil(h, [&] { return h.log().Contains("Change To MainGame Scene"); }, 2));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return h.log().Contains("Change To MainGame Scene"); }, 2));
   EXPECT_EQ(SceneName(h), "Title");
   h.Step();
   EXPECT_EQ(SceneName(h), "MainGame");
@@ -163,12 +169,14 @@ TEST_F(SceneFlow, ExitDoorStopsTheMusicPlaysItsSoundAndLoadsClearASecondAfterThe
   // 0.5 s of cover, then 1 s of waiting, then the background load.
   h.Wait(1.4);
   EXPECT_EQ(SceneName(h), "MainGame");
-  ASSERT_TRUE(StepUntil(h, [&] { return SceneName(h) == "Clear"; }, 1));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return SceneName(h) == "Clear"; }, 1));
   h.Step();
   EXPECT_GE(LastPlay(h, "audio/bgm/clear.wav") - tapTime, 1.5);
   EXPECT_LT(LastPlay(h, "audio/bgm/clear.wav") - tapTime, 1.6);
   EXPECT_TRUE(IsLoadingScene());
-  ASSERT_TRUE(StepUntil(h, [&] { return LoadingPanelOf(h) == nullptr; }, 1));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return LoadingPanelOf(h) == nullptr; }, 1));
   h.Step();
   EXPECT_FALSE(IsLoadingScene());
   EXPECT_TRUE(h.InputOpen());
@@ -180,9 +188,11 @@ TEST_F(SceneFlow, BackToTitleWritesNothingAndLeavesTheFlagAlone) {
   ASSERT_TRUE(h.Tap("BackToTitleButton"));
   EXPECT_FALSE(IsLoadingScene());
   ASSERT_TRUE(StepUntil(h, [&] { return SceneName(h) == "Title"; }));
-  ASSERT_TRUE(StepUntil(h, [&] { return LoadingPanelOf(h) == nullptr; }, 1));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return LoadingPanelOf(h) == nullptr; }, 1));
   EXPECT_TRUE(h.WaitInput(1));
-  for (const char* key : {"AllStates", "ItemFirstGetStates", "doWatchHowto"}) EXPECT_FALSE(h.store().HasKey(key)) << key;
+  for (const char* key : {"AllStates", "ItemFirstGetStates", "doWatchHowto"})
+    EXPECT_FALSE(h.store().HasKey(key)) << key;
 }
 
 TEST_F(SceneFlow, AMainGameEnteredWithoutCoverOnlyStartsItsMusic) {
@@ -198,7 +208,8 @@ TEST_F(SceneFlow, AMainGameEnteredWithoutCoverOnlyStartsItsMusic) {
 TEST_F(SceneFlow, ACoverTemplateThatShowsByItselfStillChangesTheScene) {
   StartAt("Title");
   auto* button = h.Find("StartButton")->GetComponent<Scripts::UI::Title::Button::StartGameButton>();
-  button->_loadingCanvasPrefab = h.world().Service<Platform::Assets>().LoadTemplate("templates/LoadingCanvasAutoStart.json");
+  button->_loadingCanvasPrefab =
+      h.world().Service<Platform::Assets>().LoadTemplate("templates/LoadingCanvasAutoStart.json");
   ASSERT_TRUE(h.Tap("StartButton"));
   ASSERT_TRUE(StepUntil(h, [&] { return SceneName(h) == "MainGame" && h.InputOpen(); }));
 }

@@ -48,10 +48,10 @@ struct FitCase {
 
 TEST(CameraInit, FitsTheLargest9To16ViewportWhenCreated) {
   const FitCase cases[] = {
-      {{1080, 1920}, {0, 0, 1, 1}},                                    // exactly 9:16
-      {{1080, 2340}, {0, (1 - 16 / 19.5f) / 2, 1, 16 / 19.5f}},        // 9:19.5, bars above and below
-      {{1536, 2048}, {0.125f, 0, 0.75f, 1}},                           // 3:4, bars at the sides
-      {{1920, 1080}, {(1 - 0.31640625f) / 2, 0, 0.31640625f, 1}},      // landscape
+      {{1080, 1920}, {0, 0, 1, 1}},                                // exactly 9:16
+      {{1080, 2340}, {0, (1 - 16 / 19.5f) / 2, 1, 16 / 19.5f}},    // 9:19.5, bars above and below
+      {{1536, 2048}, {0.125f, 0, 0.75f, 1}},                       // 3:4, bars at the sides
+      {{1920, 1080}, {(1 - 0.31640625f) / 2, 0, 0.31640625f, 1}},  // landscape
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
@@ -104,10 +104,10 @@ struct MatchCase {
 
 TEST(CanvasInit, MatchesTheHeightOnlyForASafeAreaWiderThan9To16) {
   const MatchCase cases[] = {
-      {{0, 0, 1080, 1920}, 0},     // exactly 9:16 matches the width
-      {{0, 0, 1536, 2048}, 1},     // 3:4 matches the height
-      {{0, 90, 1080, 2250}, 0},    // a tall phone's safe area below a notch
-      {{0, 0, 1081, 1920}, 1},     // a hair wider than 9:16
+      {{0, 0, 1080, 1920}, 0},   // exactly 9:16 matches the width
+      {{0, 0, 1536, 2048}, 1},   // 3:4 matches the height
+      {{0, 90, 1080, 2250}, 0},  // a tall phone's safe area below a notch
+      {{0, 0, 1081, 1920}, 1},   // a hair wider than 9:16
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.safeArea.width) + "x" + std::to_string(c.safeArea.height));
