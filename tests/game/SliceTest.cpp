@@ -1,5 +1,5 @@
-// The game's own editor data, played headless by the game binary through the play scripts in this
-// folder, each on a fresh save store.
+// The main game's editor data, checked by the loader and played headless by the game binary
+// through the play scripts in this folder, each on a fresh save store.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,21 @@ std::filesystem::path FreshDir(const std::string& name) {
 
 const std::string kScripts = std::string(MOOCAFE_FIXTURES_DIR) + "/../game";
 
+struct Play {
+  const char* script;
+  std::vector<const char*> screenshots;
+};
+
+// The first playable slice (four topics and a restart), and the whole game to the clear scene.
+const Play kPlays[] = {
+    {"maingame_slice.play",
+     {"slice_counter.png", "slice_undertable.png", "slice_capsule_out.png", "slice_drawer_open.png",
+      "slice_photo_detail.png", "slice_hint.png", "slice_entrance.png"}},
+    {"maingame_full.play",
+     {"full_cupshelf_open.png", "full_cat.png", "full_phone_clip.png", "full_freezer_slots.png",
+      "full_bottle_broken.png", "full_window_view.png", "full_showcase.png", "full_door_panel.png", "full_clear.png"}},
+};
+
 }  // namespace
 
 TEST(Game, EditorDataLoadsWithoutErrors) {
@@ -44,16 +60,21 @@ TEST(Game, EditorDataLoadsWithoutErrors) {
   EXPECT_EQ(r.code, 0) << r.output;
 }
 
-TEST(Game, MainGameSlicePlaysFromAFreshSaveToTheClearScene) {
-  const auto save = FreshDir("slice-save");
+TEST(Game, MainGamePlayScriptsRunToTheirEndOnAFreshSave) {
   // Kept under the build folder, so that people can look at them.
   const auto shots = std::filesystem::current_path() / "screenshots" / "game";
   std::filesystem::create_directories(shots);
-  const auto r = RunGame("--headless --assets " + std::string(MOOCAFE_ASSETS_DIR) + " --scene MainGame --save-dir " +
-                         save.string() + " --script " + kScripts + "/maingame_slice.play --screenshots " +
-                         shots.string());
-  EXPECT_EQ(r.code, 0) << r.output;
-  for (const char* shot : {"slice_undertable.png", "slice_capsule_out.png", "slice_drawer_open.png", "slice_clear.png"})
-    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
-  std::filesystem::remove_all(save);
+  for (const Play& play : kPlays) {
+    SCOPED_TRACE(play.script);
+    const auto save = FreshDir("maingame-save");
+    const auto r =
+        RunGame("--headless --assets " + std::string(MOOCAFE_ASSETS_DIR) + " --scene MainGame --save-dir " +
+                save.string() + " --script " + kScripts + "/" + play.script + " --screenshots " + shots.string());
+    EXPECT_EQ(r.code, 0) << r.output;
+    for (const char* shot : play.screenshots) {
+      ASSERT_TRUE(std::filesystem::exists(shots / shot)) << shot << "\n" << r.output;
+      EXPECT_GT(std::filesystem::file_size(shots / shot), 1000u) << shot;
+    }
+    std::filesystem::remove_all(save);
+  }
 }
