@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/RunGame.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -6,34 +8,13 @@
 #include <filesystem>
 #include <string>
 
+using Brennik::Testing::FreshDir;
+using Brennik::Testing::RunGame;
+
 namespace {
-
-struct Result {
-  int code;
-  std::string output;
-};
-
-// Runs the game binary with the given arguments and returns its exit code and its output.
-Result RunGame(const std::string& args) {
-  const std::string cmd = std::string(MOOCAFE_BINARY) + " " + args + " 2>&1";
-  Result r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
 
 const std::string kFixtures = MOOCAFE_FIXTURES_DIR;
 
-std::filesystem::path TempDir(const std::string& name) {
-  auto d = std::filesystem::temp_directory_path() / ("moocafe-cli-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(d);
-  std::filesystem::create_directories(d);
-  return d;
-}
 
 }  // namespace
 
@@ -51,7 +32,7 @@ TEST(Cli, CheckPassesOnGoodDataAndReportsBrokenDataPrecisely) {
 }
 
 TEST(Cli, HeadlessScriptTapsWaitsAndWritesAScreenshot) {
-  const auto dir = TempDir("shots");
+  const auto dir = FreshDir("shots");
   auto r = RunGame("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
                kFixtures + "/cli/ok.play --screenshots " + dir.string());
   EXPECT_EQ(r.code, 0) << r.output;
@@ -60,7 +41,7 @@ TEST(Cli, HeadlessScriptTapsWaitsAndWritesAScreenshot) {
 }
 
 TEST(Cli, FailingExpectationNamesFileAndLineAndExitsOne) {
-  const auto dir = TempDir("fail");
+  const auto dir = FreshDir("fail");
   auto r = RunGame("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
                kFixtures + "/cli/failing.play");
   EXPECT_EQ(r.code, 1);
@@ -68,7 +49,7 @@ TEST(Cli, FailingExpectationNamesFileAndLineAndExitsOne) {
 }
 
 TEST(Cli, BadInputIsAOneLineErrorAndANonZeroExit) {
-  const auto dir = TempDir("bad");
+  const auto dir = FreshDir("bad");
   struct Case {
     std::string args, message;
   };

@@ -1,6 +1,8 @@
 // The main game's editor data, checked by the loader and played headless by the game binary
 // through the play scripts in this folder, each on a fresh save store.
 #include <gtest/gtest.h>
+
+#include "support/RunGame.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,31 +12,11 @@
 #include <string>
 #include <vector>
 
+using Brennik::Testing::FreshDir;
+using Brennik::Testing::RunGame;
+
 namespace {
 
-struct Result {
-  int code;
-  std::string output;
-};
-
-Result RunGame(const std::string& args) {
-  const std::string cmd = std::string(MOOCAFE_BINARY) + " " + args + " 2>&1";
-  Result r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::filesystem::path FreshDir(const std::string& name) {
-  auto d = std::filesystem::temp_directory_path() / ("moocafe-game-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(d);
-  std::filesystem::create_directories(d);
-  return d;
-}
 
 const std::string kScripts = std::string(MOOCAFE_FIXTURES_DIR) + "/../game";
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/RunGame.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,35 +13,15 @@
 // The game's own title and clear scenes, played headless through their play scripts as a player
 // would take them. Each script's expectations are the checks; the test also keeps the screenshots
 // under the build folder so that people can look at them.
+using Brennik::Testing::FreshDir;
+using Brennik::Testing::RunGame;
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code;
-  std::string output;
-};
-
-Result RunGame(const std::string& args) {
-  const std::string cmd = std::string(MOOCAFE_BINARY) + " " + args + " 2>&1";
-  Result r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
 const fs::path kScripts = fs::path(MOOCAFE_FIXTURES_DIR).parent_path() / "game";
 
-fs::path FreshDir(const std::string& name) {
-  auto d = fs::temp_directory_path() / ("moocafe-game-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
 
 struct Flow {
   const char* script;
@@ -62,7 +44,7 @@ TEST(TitleFlow, PlayScriptsOfTheTitleAndClearScenesRunToTheirEnd) {
   for (const Flow& flow : kFlows) {
     SCOPED_TRACE(flow.script);
     const fs::path save = FreshDir(flow.scene);
-    const Result r =
+    const auto r =
         RunGame("--headless --assets " + std::string(MOOCAFE_ASSETS_DIR) + " --scene " + flow.scene + " --save-dir " +
                 save.string() + " --script " + (kScripts / flow.script).string() + " --screenshots " + shots.string());
     EXPECT_EQ(r.code, 0) << r.output;

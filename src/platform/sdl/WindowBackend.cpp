@@ -8,6 +8,14 @@
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/MixerAudioDevice.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The system's D-Bus library, which SDL opens with a window, keeps a buffer it never frees; the
+// leak checker of sanitizer builds would report it at every exit.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace Brennik::Platform {
 namespace {
 constexpr double kFramePeriod = 1.0 / 60;
@@ -30,7 +38,6 @@ WindowBackend::WindowBackend(Vector2Int size, const std::string& font, std::file
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
-  videoStarted_ = true;
   start_ = SDL_GetPerformanceCounter();
   window_.reset(SDL_CreateWindow("moocafe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, size.x),
                                  std::max(1, size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -48,10 +55,9 @@ WindowBackend::~WindowBackend() {
   drawer_.reset();
   renderer_.reset();
   window_.reset();
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  // The last user of SDL lets it free what it keeps for the process (its D-Bus connection, the
-  // libraries it loaded); SDL starts again if a new window opens.
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  // SDL's video stays started until the process ends: quitting it unloads the X and GL libraries
+  // while they still hold memory (which leak checkers then report), and frees nothing that the
+  // end of the process would not. A new window reuses it.
 }
 
 Vector2Int WindowBackend::ScreenSize() const {

@@ -58,7 +58,6 @@ class WindowBackend : public Backend {
   std::unique_ptr<DrawListRenderer> drawer_;
   std::unique_ptr<MixerAudioDevice> audio_;
   bool accelerated_ = false;
-  bool videoStarted_ = false;
   Uint64 start_ = 0;
   bool manual_ = false;
   double manualNow_ = 0;
