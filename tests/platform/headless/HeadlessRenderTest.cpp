@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -201,8 +200,6 @@ TEST(HeadlessRender, ScreenshotIsAPngOfTheLastFrame) {
   ASSERT_TRUE(png);
   EXPECT_EQ(png->w, 540);
   EXPECT_EQ(png->h, 960);
-  if (const char* keep = std::getenv("MOOCAFE_KEEP_SCREENSHOT"))
-    std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST(HeadlessRender, MissingPictureIsReportedOnceByName) {
