@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
@@ -200,6 +201,17 @@ TEST(HeadlessRender, ScreenshotIsAPngOfTheLastFrame) {
   ASSERT_TRUE(png);
   EXPECT_EQ(png->w, 540);
   EXPECT_EQ(png->h, 960);
+  // The file holds the frame itself: the same pixels as the screen.
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  ASSERT_TRUE(rgba);
+  for (auto [x, y] : {std::pair{5, 5}, std::pair{220, 480}, std::pair{320, 480}}) {
+    Uint32 v = 0;
+    SDL_memcpy(&v, static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4, 4);
+    Rgba p{};
+    SDL_GetRGBA(v, rgba->format, &p[0], &p[1], &p[2], &p[3]);
+    EXPECT_EQ(p, backend.PixelAt(x, y)) << x << "," << y;
+  }
+  Near(backend.PixelAt(220, 480), {0, 0, 255, 255});
 }
 
 TEST(HeadlessRender, MissingPictureIsReportedOnceByName) {
