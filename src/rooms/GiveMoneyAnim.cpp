@@ -1,16 +1,15 @@
 #include "rooms/GiveMoneyAnim.h"
 
 #include "audio/AudioManager.h"
-#include "items/PopupTween.h"
 #include "items/Require.h"
 #include "platform/core/Debug.h"
 #include "platform/core/World.h"
 #include "platform/data/Instantiate.h"
 #include "platform/rx/Scheduler.h"
+#include "rooms/BlackCanvas.h"
 #include "rooms/MoveHandler.h"
 #include "state/InputManager.h"
 #include "state/StateManager.h"
-#include "ui/tween/DOTweenSetting.h"
 
 namespace Brennik::Scripts::Room {
 
@@ -33,8 +32,7 @@ void GiveMoneyAnim::StartAnim() {
   Item::Require(Audio::AudioManager::Instance()).SEPlayOneShot(_putMoneyClip);
   _moneySpriteRen->sprite = _moneySprite;
   blackCanvas = Platform::Instantiate(GetWorld(), _blackCanvasPrefab, nullptr);
-  Platform::Rx::StartTimer(*this, 2.0,
-                           [this] { Item::PopupTween(*blackCanvas).StartShowingTweens([this] { CompBlackout(); }); });
+  Platform::Rx::StartTimer(*this, 2.0, [this] { ShowBlackCanvas(blackCanvas, [this] { CompBlackout(); }); });
 }
 
 void GiveMoneyAnim::CompBlackout() {
@@ -55,11 +53,7 @@ void GiveMoneyAnim::CompBlackout() {
         handler->MoveRoom();
     }
     // From here on only the black canvas and the gate: the room is on its way out.
-    if (!canvas) return;
-    Item::PopupTween(*canvas).StartHidingTweens([canvas] {
-      Item::Require(State::InputManager::Instance()).SetIsAnimating(false);
-      if (canvas) canvas->world().Destroy(canvas.Get());
-    });
+    if (canvas) HideBlackCanvas(canvas);
   });
   timer.AddTo(*blackCanvas);
 }

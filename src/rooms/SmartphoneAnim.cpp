@@ -1,14 +1,13 @@
 #include "rooms/SmartphoneAnim.h"
 
 #include "audio/AudioManager.h"
-#include "items/PopupTween.h"
 #include "items/Require.h"
 #include "platform/core/Debug.h"
 #include "platform/core/World.h"
 #include "platform/data/Instantiate.h"
 #include "platform/rx/Scheduler.h"
+#include "rooms/BlackCanvas.h"
 #include "state/InputManager.h"
-#include "ui/tween/DOTweenSetting.h"
 
 namespace Brennik::Scripts::Room {
 
@@ -59,7 +58,7 @@ void SmartphoneAnim::StartAnim() {
   }
   Platform::Rx::StartTimer(*this, t, [this] {
     blackCanvas = Platform::Instantiate(GetWorld(), _blackCanvasPrefab, nullptr);
-    Item::PopupTween(*blackCanvas).StartShowingTweens([this] { ResetAnim(); });
+    ShowBlackCanvas(blackCanvas, [this] { ResetAnim(); });
   });
 }
 
@@ -67,11 +66,7 @@ void SmartphoneAnim::ResetAnim() {
   SetPanelsActive(true);
   for (auto& chara : _charaObjList) chara->SetActive(false);
   _playIconObj->SetActive(true);
-  Platform::Ref<Platform::GameObject> canvas = blackCanvas;
-  Item::PopupTween(*canvas).StartHidingTweens([canvas] {
-    Item::Require(State::InputManager::Instance()).SetIsAnimating(false);
-    if (canvas) canvas->world().Destroy(canvas.Get());
-  });
+  HideBlackCanvas(blackCanvas);
 }
 
 }  // namespace Brennik::Scripts::Room

@@ -159,5 +159,40 @@ TEST(IceColorTextureTest, InputsStandAtTheRightEndOfTheRow) {
   EXPECT_EQ(row(), "p b p ");
 }
 
+// A colour without its picture is the author's slip in the row only: it is reported, naming the
+// object and the field, and the puzzle still judges every input.
+TEST(IceColorTextureTest, AMissingPictureIsReportedAndThePuzzleStillJudges) {
+  Harness h{MysteryOptions()};
+  h.LoadScene("Base");
+  auto& assets = h.world().Service<Platform::Assets>();
+  auto* o = h.world().Spawn("Freezer");
+  auto* puzzle = o->AddComponent<Mystery::IceColorMystery>();
+  puzzle->misteryName = StateName::IsClearIceColorMystery;
+  puzzle->choosingAnswer = {StateName::IceColorInputPink, StateName::IceColorInputBlue};
+  auto* texture = h.world().Spawn("Slots")->AddComponent<Mystery::IceColorTexture>();
+  texture->_iceColorMystery = puzzle;
+  for (int i = 0; i < 2; ++i)
+    texture->_spriteRenderers.push_back(
+        h.world().Spawn("Slot" + std::to_string(i), texture->gameObject())->AddComponent<Platform::SpriteRenderer>());
+  texture->_spriteDefs.Add(StateName::IceColorInputPink, assets.LoadSprite("sprites/rooms/ice_pink.svg"));
+  h.Step(1);
+  h.log().Clear();
+  puzzle->TryClearMystery(StateName::IceColorInputPink);
+  puzzle->TryClearMystery(StateName::IceColorInputBlue);
+  EXPECT_EQ(LinesAmong(h.log(), {"Mistake", "Correct", "Complete"}), (std::vector<std::string>{"Correct", "Complete"}));
+  EXPECT_TRUE(h.log().Contains("IceColorTexture on \"Slots\": _spriteDefs has no IceColorInputBlue"));
+  ASSERT_NE(texture->_spriteRenderers[0]->sprite, nullptr);
+  EXPECT_EQ(texture->_spriteRenderers[0]->sprite->path, "sprites/rooms/ice_pink.svg");
+  EXPECT_EQ(texture->_spriteRenderers[1]->sprite, nullptr);
+}
+
+TEST(IceColorTextureTest, ARowWithoutItsPuzzleNamesTheField) {
+  Harness h{MysteryOptions()};
+  h.LoadScene("Base");
+  h.world().Spawn("Slots")->AddComponent<Mystery::IceColorTexture>();
+  h.Step(1);
+  EXPECT_TRUE(h.log().Contains("IceColorTexture on \"Slots\": _iceColorMystery is not set"));
+}
+
 }  // namespace
 }  // namespace Brennik::Scripts::Testing

@@ -193,6 +193,21 @@ TEST_F(BrokenSequenceTest, AMilkSequenceWithoutItsRendererDoesNotStart) {
   EXPECT_FALSE(Black());
 }
 
+// A black screen whose template is the wrong one (nothing to fade): the sequence cannot go on, and
+// it must not leave the gate closed behind it.
+TEST_F(BrokenSequenceTest, AMilkSequenceWithTheWrongBlackScreenGivesInputBack) {
+  auto& milk = Make<Room::GiveMilkAnim>("Jug");
+  milk._blackCanvasPrefab = Assets().LoadTemplate("templates/services/Camera.json");
+  milk._milkSpriteRen = h.Find("Bowl")->GetComponent<Platform::SpriteRenderer>();
+  h.Step(1);
+  ASSERT_TRUE(h.Tap("Jug"));
+  EXPECT_TRUE(Gate().IsAnimating());
+  h.Wait(2.2);
+  EXPECT_TRUE(h.log().Contains("the first child of a pop-up carries no DOTweenSetting"));
+  EXPECT_FALSE(Gate().IsAnimating());
+  EXPECT_TRUE(h.InputOpen());
+}
+
 TEST_F(BrokenSequenceTest, AMoneySequenceWithoutItsHandlerStillClearsTheScreen) {
   auto& money = Make<Room::GiveMoneyAnim>("Coin");
   money._blackCanvasPrefab = Assets().LoadTemplate("templates/BlackCanvas.json");

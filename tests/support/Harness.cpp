@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 
 #include "platform/app/Application.h"
 #include "platform/core/World.h"
@@ -19,6 +20,12 @@ using namespace Platform;
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+
+// The screen point of an object, as the play script finds it; nullopt for none.
+std::optional<Vector2> PointOf(const GameObject* o) {
+  if (!o) return std::nullopt;
+  return Layout::ScreenPoint(*o);
+}
 
 std::filesystem::path FreshDataPath() {
   static std::atomic<int> counter{0};
@@ -99,33 +106,25 @@ bool Harness::TapAt(Vector2 p) {
 }
 
 bool Harness::Tap(GameObject* o) {
-  if (!o) return false;
-  auto p = Layout::ScreenPoint(*o);
-  if (!p) return false;
-  return TapAt(*p);
+  auto p = PointOf(o);
+  return p && TapAt(*p);
 }
 
 bool Harness::Tap(const std::string& name) { return Tap(Find(name)); }
 
-bool Harness::Press(const std::string& name) {
-  GameObject* o = Find(name);
-  if (!o) return false;
-  auto p = Layout::ScreenPoint(*o);
+namespace {
+// Only the down or only the up of a pointer at a named object, then a frame.
+bool PointerAt(Harness& h, const std::string& name, PlatformEvent::Type type) {
+  auto p = PointOf(h.Find(name));
   if (!p) return false;
-  backend_->Inject({PlatformEvent::Type::PointerDown, *p});
-  Step(1);
+  h.backend().Inject({type, *p});
+  h.Step(1);
   return true;
 }
+}  // namespace
 
-bool Harness::Release(const std::string& name) {
-  GameObject* o = Find(name);
-  if (!o) return false;
-  auto p = Layout::ScreenPoint(*o);
-  if (!p) return false;
-  backend_->Inject({PlatformEvent::Type::PointerUp, *p});
-  Step(1);
-  return true;
-}
+bool Harness::Press(const std::string& name) { return PointerAt(*this, name, PlatformEvent::Type::PointerDown); }
+bool Harness::Release(const std::string& name) { return PointerAt(*this, name, PlatformEvent::Type::PointerUp); }
 
 void Harness::Pause() {
   app_->Pause();
@@ -137,8 +136,6 @@ void Harness::Resume() {
   Step(1);
 }
 
-void Harness::Restart(const std::string& scene) {
-  app_->Restart(scene.empty() ? app_->startScene() : scene);
-}
+void Harness::Restart(const std::string& scene) { app_->Restart(scene.empty() ? app_->startScene() : scene); }
 
 }  // namespace Brennik::Testing

@@ -20,6 +20,25 @@ std::string LoadFailure(SimulatedAdNetwork& net, const std::string& unit) {
   return "";
 }
 
+// Answers a load of `ad` on the worker: loaded or failed, unless the advert was destroyed first.
+// `state` is the advert's own, kept alive by the job's hold on the advert.
+template <class Ad>
+void StartLoad(SimulatedAdNetwork& net, std::shared_ptr<Ad> ad, std::atomic<int>& state, const std::string& unit) {
+  const std::string failure = LoadFailure(net, unit);
+  state = kLoading;
+  net.Post(net.delay(), [ad, &state, failure] {
+    if (state == kDestroyed) return;
+    if (failure.empty()) {
+      state = kLoaded;
+      ad->OnAdLoaded.Invoke();
+    } else {
+      state = kIdle;
+      ad->OnAdFailedToLoad.Invoke(AdError{failure});
+    }
+  });
+  net.CountLoad();
+}
+
 class SimBanner final : public BannerView, public std::enable_shared_from_this<SimBanner> {
  public:
   SimBanner(std::weak_ptr<SimulatedAdNetwork> net, std::string unit, AdSize size, AdPosition pos)
@@ -29,20 +48,7 @@ class SimBanner final : public BannerView, public std::enable_shared_from_this<S
   void LoadAd(const AdRequest&) override {
     auto net = net_.lock();
     if (!net || state_ == kDestroyed) return;
-    const std::string failure = LoadFailure(*net, unit_);
-    state_ = kLoading;
-    auto self = shared_from_this();
-    net->Post(net->delay(), [self, failure] {
-      if (self->state_ == kDestroyed) return;
-      if (failure.empty()) {
-        self->state_ = kLoaded;
-        self->OnAdLoaded.Invoke();
-      } else {
-        self->state_ = kIdle;
-        self->OnAdFailedToLoad.Invoke(AdError{failure});
-      }
-    });
-    net->CountLoad();
+    StartLoad(*net, shared_from_this(), state_, unit_);
   }
   void Show() override {
     auto net = net_.lock();
@@ -87,20 +93,7 @@ class SimFullScreen : public Interface, public std::enable_shared_from_this<SimF
   void LoadAd(const AdRequest&) override {
     auto net = net_.lock();
     if (!net || state_ == kDestroyed) return;
-    const std::string failure = LoadFailure(*net, unit_);
-    state_ = kLoading;
-    auto self = this->shared_from_this();
-    net->Post(net->delay(), [self, failure] {
-      if (self->state_ == kDestroyed) return;
-      if (failure.empty()) {
-        self->state_ = kLoaded;
-        self->OnAdLoaded.Invoke();
-      } else {
-        self->state_ = kIdle;
-        self->OnAdFailedToLoad.Invoke(AdError{failure});
-      }
-    });
-    net->CountLoad();
+    StartLoad(*net, this->shared_from_this(), state_, unit_);
   }
   bool IsLoaded() const override { return state_ == kLoaded; }
 

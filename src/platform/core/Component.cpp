@@ -13,6 +13,7 @@ namespace Brennik::Platform {
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 World& Component::GetWorld() const { return owner_->world(); }
+void Component::Bind(Disposable d) { KeepHandle(bound_, std::move(d)); }
 
 std::string DemangledName(const std::type_info& type) {
   int status = 0;

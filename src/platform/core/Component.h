@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 #include <typeinfo>
+#include <vector>
 
+#include "platform/core/Disposable.h"
 #include "platform/core/Object.h"
 
 namespace Brennik::Platform {
@@ -33,6 +35,10 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // Disposed when this component is destroyed, alone or with its object (its timers and
+  // subscriptions, whose actions usually point at it).
+  void Bind(Disposable d);
+
   // The registered type name, or the C++ type's name for components added by code.
   std::string typeName() const;
   void SetTypeName(std::string name) { typeName_ = std::move(name); }
@@ -51,6 +57,7 @@ class Component : public Object {
   friend class World;
   GameObject* owner_ = nullptr;
   std::string typeName_;
+  std::vector<Disposable> bound_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not

@@ -20,6 +20,8 @@ class Debug {
 
   // Returns an id for RemoveSink.
   static int AddSink(Sink sink);
+  // Once it returns the sink runs on no other thread and is never called again, so its owner may
+  // go. A sink may remove itself.
   static void RemoveSink(int id);
 };
 

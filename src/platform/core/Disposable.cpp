@@ -10,8 +10,20 @@ const Disposable& Disposable::AddTo(GameObject& owner) const {
 }
 
 const Disposable& Disposable::AddTo(Component& owner) const {
-  owner.gameObject()->Bind(*this);
+  owner.Bind(*this);
   return *this;
+}
+
+void KeepHandle(std::vector<Disposable>& handles, Disposable d) {
+  if (handles.size() >= 64 && (handles.size() & (handles.size() - 1)) == 0)
+    std::erase_if(handles, [](const Disposable& h) { return h.IsDisposed(); });
+  handles.push_back(std::move(d));
+}
+
+void DisposeHandles(std::vector<Disposable>& handles) {
+  auto taken = std::move(handles);
+  handles.clear();
+  for (auto& d : taken) d.Dispose();
 }
 
 }  // namespace Brennik::Platform

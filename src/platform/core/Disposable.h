@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Brennik::Platform {
 
@@ -25,11 +26,10 @@ class Disposable {
     state_->release = nullptr;
     release();
   }
-  bool IsDisposed() const {
-    return !state_ || !state_->release || (state_->watched && state_->watch.expired());
-  }
+  bool IsDisposed() const { return !state_ || !state_->release || (state_->watched && state_->watch.expired()); }
 
-  // Disposes this handle when the object is destroyed. Returns the handle for chaining.
+  // Disposes this handle when the owner (an object, or a component alone or with its object) is
+  // destroyed. Returns the handle for chaining.
   const Disposable& AddTo(GameObject& owner) const;
   const Disposable& AddTo(GameObject* owner) const { return AddTo(*owner); }
   const Disposable& AddTo(Component& owner) const;
@@ -43,5 +43,11 @@ class Disposable {
   };
   std::shared_ptr<State> state_;
 };
+
+// Keeps a handle in an owner's list, dropping now and then the handles whose work has ended, so
+// long-lived owners that start many timers do not grow without end.
+void KeepHandle(std::vector<Disposable>& handles, Disposable d);
+// Disposes every handle of an owner's list (which a release step may add to) and empties it.
+void DisposeHandles(std::vector<Disposable>& handles);
 
 }  // namespace Brennik::Platform

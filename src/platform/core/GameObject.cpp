@@ -42,12 +42,7 @@ std::string GameObject::Path() const {
   return path;
 }
 
-void GameObject::Bind(Disposable d) {
-  // Long-lived objects start many timers; drop the handles whose work has ended now and then.
-  if (bound_.size() >= 64 && (bound_.size() & (bound_.size() - 1)) == 0)
-    std::erase_if(bound_, [](const Disposable& h) { return h.IsDisposed(); });
-  bound_.push_back(std::move(d));
-}
+void GameObject::Bind(Disposable d) { KeepHandle(bound_, std::move(d)); }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();

@@ -185,16 +185,15 @@ GameObject* World::Find(std::string_view path, bool includeInactive) const {
 std::vector<GameObject*> World::FindAll(std::string_view path, bool includeInactive) const {
   std::vector<GameObject*> out;
   Walk([&](GameObject* o) {
-    if ((includeInactive || o->activeInHierarchy()) && !o->IsBeingDestroyed() && PathMatches(o, path))
-      out.push_back(o);
+    if ((includeInactive || o->activeInHierarchy()) && !o->IsBeingDestroyed() && PathMatches(o, path)) out.push_back(o);
   });
   return out;
 }
 
-std::vector<Component*> World::SnapshotComponents() const {
-  std::vector<Component*> out;
+std::vector<Ref<Component>> World::SnapshotComponents() const {
+  std::vector<Ref<Component>> out;
   Walk([&](GameObject* o) {
-    for (auto& c : o->components_) out.push_back(c.get());
+    for (auto& c : o->components_) out.emplace_back(c.get());
   });
   return out;
 }
@@ -206,9 +205,7 @@ void World::BeginFrame(float deltaTime) {
 }
 
 void World::RunStarts() {
-  std::vector<Ref<Component>> snap;
-  for (auto* c : SnapshotComponents()) snap.emplace_back(c);
-  for (auto& r : snap) {
+  for (auto& r : SnapshotComponents()) {
     Component* c = r.Get();
     if (!c || c->started_ || !c->awoken_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
@@ -217,9 +214,7 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  std::vector<Ref<Component>> snap;
-  for (auto* c : SnapshotComponents()) snap.emplace_back(c);
-  for (auto& r : snap) {
+  for (auto& r : SnapshotComponents()) {
     Component* c = r.Get();
     if (!c || !c->started_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
     Guard(c, "Update", [c] { c->Update(); });
@@ -237,6 +232,7 @@ void World::Detach(GameObject* object, std::unique_ptr<GameObject>* out) {
 void World::DestroyComponentNow(Component* c) {
   DisableComponent(c);
   if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  DisposeHandles(c->bound_);
   GameObject* o = c->owner_;
   auto it = std::find_if(o->components_.begin(), o->components_.end(), [&](auto& p) { return p.get() == c; });
   if (it != o->components_.end()) {
@@ -264,8 +260,8 @@ void World::DestroyNow(GameObject* object) {
     DisableComponent(c);
     if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   }
-  auto bound = std::move(object->bound_);
-  for (auto& d : bound) d.Dispose();
+  DisposeHandles(object->bound_);
+  for (auto& c : object->components_) DisposeHandles(c->bound_);
   for (auto& c : object->components_) c->EndLife();
   object->EndLife();
   std::unique_ptr<GameObject> owned;
@@ -327,17 +323,13 @@ void World::LoadSceneNow(const std::string& name) {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-  std::vector<Ref<Component>> snap;
-  for (auto* c : SnapshotComponents()) snap.emplace_back(c);
-  for (auto& r : snap)
+  for (auto& r : SnapshotComponents())
     if (Component* c = r.Get(); c && c->awoken_ && !c->pendingDestroy_)
       Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationQuit() {
-  std::vector<Ref<Component>> snap;
-  for (auto* c : SnapshotComponents()) snap.emplace_back(c);
-  for (auto& r : snap)
+  for (auto& r : SnapshotComponents())
     if (Component* c = r.Get(); c && c->awoken_ && !c->pendingDestroy_)
       Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }

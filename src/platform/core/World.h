@@ -134,7 +134,8 @@ class World {
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* c);
   void Detach(GameObject* object, std::unique_ptr<GameObject>* out);
-  std::vector<Component*> SnapshotComponents() const;
+  // Every component, as weak references: a step may destroy or add others meanwhile.
+  std::vector<Ref<Component>> SnapshotComponents() const;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Ref<GameObject>> pendingDestroy_;

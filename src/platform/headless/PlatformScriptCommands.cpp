@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -13,8 +12,6 @@
 
 namespace Brennik::Platform {
 namespace {
-
-constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -64,10 +61,11 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
                        GameObject& o = Active(c, a[0]);
                        c.runner.TapAt(c.runner.PointOf(o));
                      }});
-  r.Register("tap-at", {"tap-at X Y", 2, 2, false, [](ScriptContext& c, const auto& a) {
-                          c.runner.TapAt({static_cast<float>(Number(a[0], "a pixel x")),
-                                          static_cast<float>(Number(a[1], "a pixel y"))});
-                        }});
+  r.Register(
+      "tap-at",
+      {"tap-at X Y", 2, 2, false, [](ScriptContext& c, const auto& a) {
+         c.runner.TapAt({static_cast<float>(Number(a[0], "a pixel x")), static_cast<float>(Number(a[1], "a pixel y"))});
+       }});
   r.Register("press", {"press NAME", 1, 1, false, [](ScriptContext& c, const auto& a) { Press(c, a[0], true); }});
   r.Register("release", {"release NAME", 1, 1, false, [](ScriptContext& c, const auto& a) { Press(c, a[0], false); }});
   r.Register("tap-until-missing", {"tap-until-missing NAME [MAX]", 1, 2, false, [](ScriptContext& c, const auto& a) {
@@ -88,8 +86,9 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
   r.Register("wait-input", {"wait-input [SECONDS]", 0, 1, false, [](ScriptContext& c, const auto& a) {
                               const double limit = a.empty() ? 30 : Number(a[0], "seconds");
                               if (!c.runner.WaitInput(limit))
-                                throw ScriptFailure::Expected("input open within " + (a.empty() ? std::string("30") : a[0]) + " s",
-                                                              "still closed");
+                                throw ScriptFailure::Expected(
+                                    "input open within " + (a.empty() ? std::string("30") : a[0]) + " s",
+                                    "still closed");
                             }});
   r.Register("pause", {"pause", 0, 0, false, [](ScriptContext& c, const auto&) {
                          c.app.Pause();
@@ -122,8 +121,8 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
                                    throw ScriptFailure::Expected(Quoted(a[0]) + (want ? " active" : " inactive"),
                                                                  want ? "inactive" : "active");
                                }});
-  r.Register("expect-exists", {"expect-exists NAME", 1, 1, false,
-                               [](ScriptContext& c, const auto& a) { (void)Active(c, a[0]); }});
+  r.Register("expect-exists",
+             {"expect-exists NAME", 1, 1, false, [](ScriptContext& c, const auto& a) { (void)Active(c, a[0]); }});
   r.Register("expect-missing", {"expect-missing NAME", 1, 1, false, [](ScriptContext& c, const auto& a) {
                                   if (GameObject* o = c.runner.FindActive(a[0]))
                                     throw ScriptFailure::Expected("no active " + Quoted(a[0]), Quoted(o->Path()));
@@ -147,8 +146,8 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
                                   return;
                                 }
                               }
-                              const std::string last = lines.empty() ? "no log at all" : Quoted(lines.back().text) +
-                                                                                             " as the last line";
+                              const std::string last =
+                                  lines.empty() ? "no log at all" : Quoted(lines.back().text) + " as the last line";
                               throw ScriptFailure::Expected("a log line with " + Quoted(a[0]), last);
                             }});
   r.Register("expect-no-log", {"expect-no-log TEXT", 1, 1, true, [](ScriptContext& c, const auto& a) {
@@ -181,7 +180,6 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
                                 if (!SavedJsonEquals(c.app.store(), a[0], a[1], &got))
                                   throw ScriptFailure::Expected(a[0] + " = " + a[1], got);
                               }});
-  (void)kAny;
 }
 
 }  // namespace Brennik::Platform

@@ -8,6 +8,8 @@
 
 namespace Brennik::Platform::Rx {
 
+Scheduler::Scheduler(World& world) : world_(world), queue_(world.Service<MainThreadQueue>()) {}
+
 Disposable Scheduler::Add(double due, double period, long frame, std::function<void()> action) {
   auto e = std::make_shared<Entry>(Entry{due, period, frame, nextOrder_++, std::move(action)});
   timers_.push_back(e);
@@ -24,17 +26,14 @@ Disposable Scheduler::Timer(double seconds, std::function<void()> action) {
 }
 
 Disposable Scheduler::Interval(double seconds, std::function<void()> action) {
-  return Add(world_.time().time + seconds, seconds > 0 ? seconds : 1e-9, world_.time().frameCount,
-             std::move(action));
+  return Add(world_.time().time + seconds, seconds > 0 ? seconds : 1e-9, world_.time().frameCount, std::move(action));
 }
 
 Disposable Scheduler::NextFrame(std::function<void()> action) {
   return Add(world_.time().time, 0, world_.time().frameCount, std::move(action));
 }
 
-void Scheduler::NextFrameFromAnyThread(std::function<void()> action) {
-  world_.Service<MainThreadQueue>().Post(std::move(action));
-}
+void Scheduler::NextFrameFromAnyThread(std::function<void()> action) { queue_.Post(std::move(action)); }
 
 void Scheduler::Advance() {
   const double now = world_.time().time;
@@ -43,9 +42,8 @@ void Scheduler::Advance() {
   std::vector<std::shared_ptr<Entry>> due;
   for (auto& e : timers_)
     if (!e->cancelled && e->due <= now + 1e-9 && e->frame < frame) due.push_back(e);
-  std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) {
-    return a->due != b->due ? a->due < b->due : a->order < b->order;
-  });
+  std::stable_sort(due.begin(), due.end(),
+                   [](auto& a, auto& b) { return a->due != b->due ? a->due < b->due : a->order < b->order; });
   for (auto& e : due) {
     if (e->cancelled) continue;
     if (e->period > 0) {

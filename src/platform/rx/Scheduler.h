@@ -12,11 +12,13 @@ class Component;
 
 namespace Brennik::Platform::Rx {
 
+class MainThreadQueue;
+
 // Timers on the world's clock. They fire in the frame's timer step, on the main loop, once the
 // clock has reached their due time; the returned handle cancels them. Bind handles with AddTo.
 class Scheduler {
  public:
-  explicit Scheduler(World& world) : world_(world) {}
+  explicit Scheduler(World& world);
 
   // Fires once, `seconds` after now.
   Disposable Timer(double seconds, std::function<void()> action);
@@ -43,11 +45,14 @@ class Scheduler {
   Disposable Add(double due, double period, long frame, std::function<void()> action);
 
   World& world_;
+  // Taken on the main thread: looking a service up from another thread would race with the main
+  // thread creating others.
+  MainThreadQueue& queue_;
   std::vector<std::shared_ptr<Entry>> timers_;
   long nextOrder_ = 0;
 };
 
-// Convenience: a timer owned by a component's object (ends with it).
+// Convenience: a timer owned by a component (ends with it, or with its object).
 Disposable StartTimer(Component& owner, double seconds, std::function<void()> action);
 Disposable StartInterval(Component& owner, double seconds, std::function<void()> action);
 Disposable NextFrame(Component& owner, std::function<void()> action);

@@ -109,54 +109,49 @@ void DOTweenSetting::InitObjectForHide() {
 
 // ---- requests ----
 
+void DOTweenSetting::CheckParts(TweenType use) const {
+  if (!HasFlag(use, TweenType::MOVE | TweenType::ROTATE | TweenType::SCALE | TweenType::FADE)) return;
+  if (_useTranType != TranType::TRAN && _useTranType != TranType::RECT_TRAN) BadTranType(_useTranType);
+  if (HasFlag(use, TweenType::MOVE)) (void)CurrentMove();
+  if (HasFlag(use, TweenType::FADE)) (void)CurrentAlpha();
+}
+
 void DOTweenSetting::StartShowingTweens(std::function<void()> onComped) {
+  CheckParts(_useShowingTweenType);
   RegisterLockID();
   onCompedAction = std::move(onComped);
-  const TweenType use = _useShowingTweenType;
-  if (HasFlag(use, TweenType::MOVE)) {
-    compMove = false;
-    StartDOMove(AnimType::SHOW);
-  }
-  if (HasFlag(use, TweenType::ROTATE)) {
-    compRotate = false;
-    StartDORotate(AnimType::SHOW);
-  }
-  if (HasFlag(use, TweenType::SCALE)) {
-    compScale = false;
-    StartDOScale(AnimType::SHOW);
-  }
-  if (HasFlag(use, TweenType::FADE)) {
-    compFade = false;
-    StartDOFade(AnimType::SHOW);
-  }
-  // Nothing selected: nothing would ever complete and the lock would stay for good.
-  if (!HasFlag(use, TweenType::MOVE | TweenType::ROTATE | TweenType::SCALE | TweenType::FADE)) CheckCompAnim();
+  StartFamilies(_useShowingTweenType, AnimType::SHOW);
 }
 
 void DOTweenSetting::StartHidingTweens(std::function<void()> onComped) {
+  CheckParts(_useHidingTweenType);
   // A show still running ends now (its callback too, if it was the last family).
   for (auto* seq : {&sequenceForMove, &sequenceForRotate, &sequenceForScale, &sequenceForFade})
     if (seq->IsActive()) seq->Complete();
   InitObjectForHide();
   RegisterLockID();
   onCompedAction = std::move(onComped);
-  const TweenType use = _useHidingTweenType;
+  StartFamilies(_useHidingTweenType, AnimType::HIDE);
+}
+
+void DOTweenSetting::StartFamilies(TweenType use, AnimType animType) {
   if (HasFlag(use, TweenType::MOVE)) {
     compMove = false;
-    StartDOMove(AnimType::HIDE);
+    StartDOMove(animType);
   }
   if (HasFlag(use, TweenType::ROTATE)) {
     compRotate = false;
-    StartDORotate(AnimType::HIDE);
+    StartDORotate(animType);
   }
   if (HasFlag(use, TweenType::SCALE)) {
     compScale = false;
-    StartDOScale(AnimType::HIDE);
+    StartDOScale(animType);
   }
   if (HasFlag(use, TweenType::FADE)) {
     compFade = false;
-    StartDOFade(AnimType::HIDE);
+    StartDOFade(animType);
   }
+  // Nothing selected: nothing would ever complete and the lock would stay for good.
   if (!HasFlag(use, TweenType::MOVE | TweenType::ROTATE | TweenType::SCALE | TweenType::FADE)) CheckCompAnim();
 }
 

@@ -211,6 +211,9 @@ class DOTweenSetting : public Platform::Component {
  private:
   void InitObjectForShow();
   void InitObjectForHide();
+  // Clears the completion flag of each family of `use` and starts it, in the order move, rotate,
+  // scale, fade.
+  void StartFamilies(TweenType use, AnimType animType);
   void StartDOMove(AnimType animType);
   void StartDORotate(AnimType animType);
   void StartDOScale(AnimType animType);
@@ -219,6 +222,9 @@ class DOTweenSetting : public Platform::Component {
   void RemoveLockID();
   void CheckCompAnim();
 
+  // Throws, naming the object and the part, when the families of `use` lack what they act on;
+  // called before the lock is taken so that a request that cannot start leaves input open.
+  void CheckParts(TweenType use) const;
   // The current values the capture operations read.
   Platform::Vector3 CurrentMove() const;
   float CurrentAlpha() const;

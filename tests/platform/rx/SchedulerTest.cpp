@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 #include "platform/core/World.h"
 #include "platform/rx/MainThreadQueue.h"
@@ -61,6 +62,23 @@ TEST(Scheduler, TimersEndWithTheirObject) {
   EXPECT_EQ(fired, 0);
 }
 
+TEST(Scheduler, TimersBoundToAComponentEndWhenOnlyTheComponentIsDestroyed) {
+  // The timer's action usually captures its component; firing it after the component is freed
+  // would touch freed memory.
+  World w;
+  auto* o = w.Spawn("o");
+  auto* owner = o->AddComponent<Owner>();
+  auto* other = o->AddComponent<Owner>();
+  int fired = 0, otherFired = 0;
+  Rx::StartTimer(*owner, 0.1, [&] { ++fired; });
+  Rx::StartInterval(*owner, 0.1, [&] { ++fired; });
+  Rx::StartTimer(*other, 0.1, [&] { ++otherFired; });
+  w.Destroy(owner);
+  RunFor(w, 1);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(otherFired, 1);  // the object and its other components keep theirs
+}
+
 TEST(Scheduler, NextFrameRunsInTheFollowingFrameOnly) {
   World w;
   auto* owner = w.Spawn("o")->AddComponent<Owner>();
@@ -96,6 +114,32 @@ TEST(MainThreadQueue, WorkPostedFromOtherThreadsRunsOnTheNextFrame) {
   Frame(w);
   EXPECT_EQ(ran, 400);
   EXPECT_TRUE(allOnMain);
+}
+
+namespace {
+template <int N>
+struct Filler {
+  explicit Filler(World&) {}
+};
+template <int... N>
+void AddFillers(World& w, std::integer_sequence<int, N...>) {
+  (w.Service<Filler<N>>(), ...);
+}
+}  // namespace
+
+TEST(Scheduler, NextFrameFromAnotherThreadWhileTheMainThreadCreatesServices) {
+  // The worker must not look services up: the main thread may be adding one at that moment
+  // (the thread sanitizer build reports the race).
+  World w;
+  auto& scheduler = w.Service<Rx::Scheduler>();
+  int ran = 0;
+  std::thread worker([&] {
+    for (int i = 0; i < 200; ++i) scheduler.NextFrameFromAnyThread([&] { ++ran; });
+  });
+  AddFillers(w, std::make_integer_sequence<int, 64>{});
+  worker.join();
+  Frame(w);
+  EXPECT_EQ(ran, 200);
 }
 
 TEST(Subject, SubscribersInOrderAndSubscriptionsEndWithTheirObject) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,24 @@ TEST(DOTweenSettingTest, AMissingFadeTargetNamesTheObjectAndThePart) {
   FadeShow(*d, 0.2f);
   s.h.world().FinishConstruction(o);
   EXPECT_TRUE(s.h.log().Contains("DOTweenSetting on \"Canvas/Bare\" needs an Image to fade"));
+  // The show that could not start must not keep its lock: input would stay off for good.
+  s.h.Step(2);
+  EXPECT_FALSE(s.Locked(d));
+  EXPECT_TRUE(s.input->CanInput());
+}
+
+TEST(DOTweenSettingTest, AHideThatCannotStartLeavesNoLock) {
+  Stage s;
+  // Marked as a UI element but made as a plain object: the move has no rect to drive.
+  auto* o = s.h.world().CreateGameObject("Plain", nullptr, false);
+  auto* d = o->AddComponent<DOTweenSetting>();
+  d->_useTranType = TranType::RECT_TRAN;
+  d->_doAutoStartShowing = false;
+  d->_useHidingTweenType = TweenType::SCALE | TweenType::MOVE;
+  s.h.world().FinishConstruction(o);
+  EXPECT_THROW(d->StartHidingTweens(), std::runtime_error);
+  EXPECT_FALSE(s.Locked(d));
+  EXPECT_TRUE(s.input->CanInput());
 }
 
 TEST(DOTweenSettingTest, CaptureCopiesTheCurrentTargetValues) {
