@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   }
   if (!headless && !HasDisplay()) {
     std::cerr << "no display here: run headless with a play script, for example\n"
-                 "  moocafe --headless --script tests/game/slice.play --screenshots shots\n"
+                 "  moocafe --headless --save-dir \"$(mktemp -d)\" --script tests/game/title_flow.play --screenshots shots\n"
                  "or start a virtual display: xvfb-run -s \"-screen 0 1080x1920x24\" moocafe\n";
     return 2;
   }
