@@ -21,7 +21,7 @@ const std::string kFixtures = MOOCAFE_FIXTURES_DIR;
 TEST(Cli, CheckPassesOnGoodDataAndReportsBrokenDataPrecisely) {
   auto ok = RunGame("--check --assets " + kFixtures + "/cli");
   EXPECT_EQ(ok.code, 0) << ok.output;
-  EXPECT_NE(ok.output.find("ok: 1 scenes, 0 templates"), std::string::npos) << ok.output;
+  EXPECT_NE(ok.output.find("ok: 2 scenes, 0 templates"), std::string::npos) << ok.output;
 
   auto bad = RunGame("--check --assets " + kFixtures + "/broken");
   EXPECT_EQ(bad.code, 1);
@@ -64,6 +64,10 @@ TEST(Cli, BadInputIsAOneLineErrorAndANonZeroExit) {
        "unknown-command.play:2: unknown command \"fly\""},
       {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/missing-name.play",
        "missing-name.play:2: expected an active object \"Saucer\", got none"},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/tap-until-missing.play",
+       "tap-until-missing.play:2: expected \"Cup\" gone after 3 taps, got still there"},
+      {"--headless --assets " + kFixtures + "/cli --scene NoInput --script " + kFixtures + "/cli/tap-until-missing.play",
+       "tap-until-missing.play:2: expected input open to tap \"Cup\" within 30 s, got still closed"},
       {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/bad-number.play",
        "bad-number.play:1: expected seconds, got \"soon\""},
       {"--window 12 --headless --assets " + kFixtures + "/cli --script " + kFixtures + "/cli/ok.play", "--window takes WxH"},

@@ -71,9 +71,13 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
   r.Register("tap-until-missing", {"tap-until-missing NAME [MAX]", 1, 2, false, [](ScriptContext& c, const auto& a) {
                                      const int max = a.size() > 1 ? static_cast<int>(Number(a[1], "a count")) : 20;
                                      for (int taps = 0;; ++taps) {
-                                       c.runner.WaitInput(30);
+                                       const bool open = c.runner.WaitInput(30);
                                        GameObject* o = c.runner.FindActive(a[0]);
                                        if (!o) return;
+                                       // A gate that stays closed is reported now, not after MAX more waits.
+                                       if (!open)
+                                         throw ScriptFailure::Expected("input open to tap " + Quoted(a[0]) + " within 30 s",
+                                                                       "still closed");
                                        if (taps >= max)
                                          throw ScriptFailure::Expected(
                                              Quoted(a[0]) + " gone after " + std::to_string(max) + " taps",
