@@ -28,12 +28,7 @@ inline Harness::Options BonusOptions() {
   return o;
 }
 
-inline int Plays(Harness& h, const std::string& clip) {
-  int n = 0;
-  for (const auto& p : h.audio().plays())
-    if (p.clip == clip) ++n;
-  return n;
-}
+inline int Plays(Harness& h, const std::string& clip) { return h.audio().PlayCount(clip); }
 
 inline bool Shown(Harness& h, const std::string& name) {
   auto* o = h.world().Find(name, true);

@@ -60,11 +60,7 @@ inline std::vector<std::string> LinesAmong(const Brennik::Testing::LogCapture& l
 }
 
 // How often a clip was started, and when it was first.
-inline int Plays(Platform::RecordingAudioDevice& audio, const std::string& clip) {
-  int n = 0;
-  for (const auto& p : audio.plays()) n += p.clip == clip;
-  return n;
-}
+inline int Plays(Platform::RecordingAudioDevice& audio, const std::string& clip) { return audio.PlayCount(clip); }
 
 // What the save store holds under `key`, parsed (null when absent).
 inline nlohmann::ordered_json Saved(Platform::KeyValueStore& store, const std::string& key) {

@@ -40,6 +40,12 @@ bool RecordingAudioDevice::IsPlaying(int voice) const {
   return v.loop || clock_() - v.startedAt < v.length;
 }
 
+int RecordingAudioDevice::PlayCount(const std::string& clip) const {
+  int n = 0;
+  for (const auto& p : plays_) n += p.clip == clip;
+  return n;
+}
+
 float RecordingAudioDevice::VolumeOf(int voice) const {
   auto it = voices_.find(voice);
   return it == voices_.end() ? 0 : it->second.volume;

@@ -29,6 +29,8 @@ class RecordingAudioDevice : public AudioDevice {
   bool IsPlaying(int voice) const override;
 
   const std::vector<PlayRecord>& plays() const { return plays_; }
+  // How often a clip (by asset path) was started.
+  int PlayCount(const std::string& clip) const;
   float VolumeOf(int voice) const;
   bool IsPaused(int voice) const;
 

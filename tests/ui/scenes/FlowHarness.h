@@ -32,12 +32,7 @@ inline bool IsLoadingScene() { return Scripts::State::InputManager::Instance()->
 inline Platform::GameObject* LoadingPanelOf(Harness& h) { return h.world().FindWithTag("LoadingPanel"); }
 
 // How often a clip was started.
-inline int Plays(Harness& h, const std::string& clip) {
-  int n = 0;
-  for (const auto& p : h.audio().plays())
-    if (p.clip == clip) ++n;
-  return n;
-}
+inline int Plays(Harness& h, const std::string& clip) { return h.audio().PlayCount(clip); }
 
 // Clock time of the latest start of a clip, or -1.
 inline double LastPlay(Harness& h, const std::string& clip) {
