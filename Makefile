@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: run test build configure setup asan tsan check clean
+.PHONY: run test build configure setup asan tsan check clean soak fuzz web serve-web test-web
 
 setup:
 	@scripts/setup
@@ -23,6 +23,19 @@ test: build
 check: build
 	$(BUILD)/src/moocafe --check
 
+# Random play: `make soak SEED=N TAPS=M` (PRESET=asan under the sanitizers). The played script
+# lands in build/PRESET/soak/ and replays with --script.
+SEED ?= 1
+TAPS ?= 5000
+soak: configure
+	cmake --build $(BUILD) -j $(JOBS) --target moocafe
+	$(BUILD)/src/moocafe --headless --soak $(TAPS) --seed $(SEED) --soak-script $(BUILD)/soak/soak-$(SEED).play
+
+# Each fuzz target for SECONDS (clang, the fuzz preset): `make fuzz SECONDS=S`.
+SECONDS ?= 60
+fuzz: setup
+	scripts/fuzz $(SECONDS)
+
 asan:
 	$(MAKE) test PRESET=asan
 
@@ -31,3 +44,15 @@ tsan:
 
 clean:
 	rm -rf build
+
+# The browser build into build/web/ (installs emscripten and builds its libraries once, see
+# scripts/setup-web), a local server for it, and the browser tests.
+web:
+	@prefix="$$(scripts/setup --web | tail -n 1)" && MOOCAFE_WEB_PREFIX="$$prefix" cmake --preset web >/dev/null
+	cmake --build build/web-cmake -j $(JOBS)
+
+serve-web: web
+	scripts/serve-web build/web
+
+test-web: web
+	node --test --test-concurrency=1 tests/web/

@@ -128,6 +128,12 @@ ogg "$tmp/button.wav" "$se/button.ogg"
 voice "$tmp/cancel.wav" sine 0.09 0.8 "E5/1 A4/1.5"
 ogg "$tmp/cancel.wav" "$se/cancel.ogg"
 
+# locked: two dull knocks, for a tap that something locked refuses
+fx "$tmp/kn.wav" synth 0.06 sine 240:150 fade l 0.001 0.06 0.05
+fx "$tmp/kg.wav" synth 0.05 sine 100 vol 0
+sox "$tmp/kn.wav" "$tmp/kg.wav" "$tmp/kn.wav" "$tmp/locked.wav"
+ogg "$tmp/locked.wav" "$se/locked.ogg"
+
 # move: a quiet whoosh of filtered noise
 fx "$tmp/move.wav" synth 0.32 pinknoise fade q 0.1 0.32 0.2 lowpass 1400 highpass 200 vol 0.6
 ogg "$tmp/move.wav" "$se/move.ogg"

@@ -7,15 +7,21 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "game/GameComponents.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/data/Check.h"
 #include "platform/data/DataError.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/headless/Soak.h"
 #include "platform/sdl/WindowBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserRun.h"
+#endif
 
 using namespace Brennik;
 using namespace Brennik::Platform;
@@ -43,6 +49,11 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  // In a browser the page is the window and its address holds the options (platform/web).
+  (void)argc, (void)argv;
+  return Web::RunInBrowser({Scripts::RegisterGameComponents, Scripts::RegisterGameScriptCommands});
+#endif
   CLI::App cli{"moocafe: escape from the Moo Moo Café"};
   cli.set_version_flag("--version", std::string("moocafe ") + MOOCAFE_VERSION);
   std::string assets = MOOCAFE_ASSETS_DIR, scene, saveDir, settings, script, screenshots, logFile, window = "540x960",
@@ -59,6 +70,8 @@ int main(int argc, char** argv) {
   cli.add_option("--log-file", logFile, "also write the log to this file");
   cli.add_option("--window", window, "window size WxH (default 540x960)");
   cli.add_option("--font", font, "font file for texts (default: a Japanese font from fontconfig)");
+  SoakOptions soak;
+  AddSoakOptions(cli, soak);
   CLI11_PARSE(cli, argc, argv);
 
   std::ofstream logOut;
@@ -69,7 +82,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  Debug::AddSink([&logOut, quiet = !script.empty()](LogLevel level, const std::string& text) {
+  Debug::AddSink([&logOut, quiet = !script.empty() || soak.taps > 0](LogLevel level, const std::string& text) {
     const std::string line = "[" + std::string(LevelName(level)) + "] " + text + "\n";
     // A scripted run prints only warnings and errors, so its own failures stand out.
     if (!quiet || level != LogLevel::Info) std::cerr << line;
@@ -89,14 +102,19 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  if (headless && script.empty()) {
+  if (soak.taps > 0 && (!headless || !script.empty())) {
+    std::cerr << "--soak runs headless and plays its own script: give --headless and no --script\n";
+    return 2;
+  }
+  if (headless && script.empty() && soak.taps == 0) {
     std::cerr << "--headless needs --script FILE (a play script; see README.md)\n";
     return 2;
   }
   if (!headless && !HasDisplay()) {
-    std::cerr << "no display here: run headless with a play script, for example\n"
-                 "  moocafe --headless --save-dir \"$(mktemp -d)\" --script tests/game/title_flow.play --screenshots shots\n"
-                 "or start a virtual display: xvfb-run -s \"-screen 0 1080x1920x24\" moocafe\n";
+    std::cerr
+        << "no display here: run headless with a play script, for example\n"
+           "  moocafe --headless --save-dir \"$(mktemp -d)\" --script tests/game/title_flow.play --screenshots shots\n"
+           "or start a virtual display: xvfb-run -s \"-screen 0 1080x1920x24\" moocafe\n";
     return 2;
   }
   int width = 540, height = 960;
@@ -105,28 +123,42 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (soak.taps > 0 && saveDir.empty()) saveDir = FreshSoakFolder().string();
+
   AppOptions options;
   options.assets = assets;
   options.scene = scene;
   options.dataPath = saveDir.empty() ? DefaultDataPath() : std::filesystem::path(saveDir);
   options.settingsFile = settings;
   options.registerComponents = Scripts::RegisterGameComponents;
+  // The advertising SDK is chosen here like the backend: the simulated network on every platform
+  // this program builds for.
+  options.adNetwork = [] { return std::make_shared<Ads::SimulatedAdNetwork>(); };
 
   try {
+    // Both backends take the same three things; only the headless one needs no display.
+    const Vector2Int size{width, height};
     std::unique_ptr<Backend> backend;
     if (headless)
-      backend = std::make_unique<HeadlessBackend>(Vector2Int{width, height}, font);
+      backend = std::make_unique<HeadlessBackend>(size, font, assets);
     else
-      backend = std::make_unique<WindowBackend>(Vector2Int{width, height}, font, assets);
+      backend = std::make_unique<WindowBackend>(size, font, assets);
     Application app(*backend, options);
-    if (auto* hb = dynamic_cast<HeadlessBackend*>(backend.get())) hb->SetAssetsRoot(assets);
+    ScriptCommands commands;
+    RegisterPlatformScriptCommands(commands);
+    Scripts::RegisterGameScriptCommands(commands);
+    if (soak.taps > 0) {
+      const int rc = RunSoak(app, commands, soak);  // starts the app once it watches the log
+      app.Quit();
+      return rc;
+    }
+    // The runner records the log from the first line on, so a script can check what the first
+    // scene's load wrote.
+    std::optional<ScriptRunner> runner;
+    if (!script.empty()) runner.emplace(app, commands, screenshots);
     app.Start();
-    if (!script.empty()) {
-      ScriptCommands commands;
-      RegisterPlatformScriptCommands(commands);
-      Scripts::RegisterGameScriptCommands(commands);
-      ScriptRunner runner(app, commands, screenshots);
-      const int rc = runner.Run(script);
+    if (runner) {
+      const int rc = runner->Run(script);
       app.Quit();
       return rc;
     }

@@ -1,5 +1,5 @@
 from lib import *
-import gen_rest
+
 
 def card():
     return [R(6, 6, 588, 548, "#fff4e0", 30, OUT, 6)]
@@ -32,7 +32,7 @@ def slot(cx, cy, inner, selected):
     return b
 
 def build():
-    N = gen_rest.note
+    N = note
     # demonstration of using an item (page 4): base + three overlays
     save("howto/demo_base.svg", 600, 560, card() + [R(60, 340, 480, 150, WOOD, 16, OUT, 5), box(300, 200, False)] + slot(300, 416, [key(300, 416, 0.9)], True))
     save("howto/demo_init.svg", 160, 160, slot(80, 80, [key(80, 80, 0.9)], False))
@@ -61,6 +61,16 @@ def build():
             [R(170, 50, 260, 240, "#fff7e8", 20, OUT, 5), milk_carton(300, 185, 0.8), ripple(300, 430), hand(300, 432, 0.9)]
     save("howto/page_items.svg", 600, 560, items)
     N("howto/page_items.svg", "the item bar: tap an item to select it (orange frame), tap it again to see it large", "tutorial: items")
+    # using an item on the enlarged one: the bottle up close, the hammer selected in the bar, a tap on the bottle
+    combine = card() + [R(110, 40, 380, 330, "#fff7e8", 24, OUT, 5), bottle(300, 210, 0.72),
+                        R(40, 392, 520, 150, WOOD, 16, OUT, 5)] + slot(200, 467, [bottle(200, 470, 0.26)], False) + \
+              slot(400, 467, [hammer(400, 467, 0.3)], True) + \
+              [C(470, 90, 26, ORANGE, OUT, 4), TEXT("1", 470, 90, 24, WHITE, 5),
+               C(470, 400, 26, ORANGE, OUT, 4), TEXT("2", 470, 400, 24, WHITE, 5),
+               ripple(310, 230), hand(310, 232, 0.9), C(228, 292, 26, ORANGE, OUT, 4), TEXT("3", 228, 292, 24, WHITE, 5)]
+    save("howto/page_combine.svg", 600, 560, combine)
+    N("howto/page_combine.svg", "using an item on another: (1) the bottle seen large, (2) the hammer selected in the bar, (3) a hand tapping the large bottle",
+      "tutorial: item on item in the enlarged view")
     hint = card() + [C(300, 220, 130, "#fde7a0", GOLD_D, 6), C(300, 200, 56, "#fff6c8", OUT, 6), R(274, 250, 52, 36, GREY, 6, OUT, 5),
                      star(140, 110, 26, GOLD), star(470, 120, 20, GOLD), star(460, 330, 16, GOLD),
                      R(150, 400, 300, 90, "#8fcf7e", 45, OUT, 5), TEXT("HINT", 300, 445, 44, WHITE, 9)]
@@ -70,3 +80,8 @@ def build():
 def capsule_like(cx, cy):
     return G([R(-50, -10, 100, 110, "#e5604f", 12, OUT, 5), P("M-46 -6 L-46 -60 Q-46 -100 0 -100 Q46 -100 46 -60 L46 -6 Z", "#e4f4f8", OUT, 5),
               C(-16, -40, 14, BLUE, OUT, 3), C(18, -50, 14, YELLOW, OUT, 3), C(0, -76, 14, PINK, OUT, 3)], "translate(%s %s)" % (f(cx), f(cy)))
+
+
+if __name__ == "__main__":
+    build()
+    write_notes("howto")

@@ -1,12 +1,4 @@
-import os
 from lib import *
-import gen_rooms
-
-NOTES = []
-
-
-def note(rel, what, state="", where=""):
-    NOTES.append((rel, what, state, where))
 
 
 def item(name, body, what, large_body=None):
@@ -80,7 +72,7 @@ def build_ui():
     save("ui/close_button.svg", 110, 110, round_btn(110, "#f4a9b8", PINK_D, [L(38, 36, 72, 70, W, 11), L(72, 36, 38, 70, W, 11)]))
     note("ui/close_button.svg", "round pink × button", "close buttons (ItemDetailPanelCloseButton, CloseButton)")
     for nm, fill, dark, word in [("ok", "#8fcf7e", "#5c9c4c", "OK"), ("yes", "#8fcf7e", "#5c9c4c", "YES"), ("no", "#f4a9b8", PINK_D, "NO")]:
-        save("ui/%s_button.svg" % nm, 320, 120, button_bg(320, 120, fill, dark) + [TEXT(word, 160, 58, 46, W, 9)])
+        save("ui/%s_button.svg" % nm, 320, 120, button_bg(320, 120, fill, dark) + [TEXT(word, 160, 58, 46, OUT, 9)])
         note("ui/%s_button.svg" % nm, "pill button with the word %s" % word, "%s buttons" % word)
     for nm, fill, dark in [("green", "#8fcf7e", "#5c9c4c"), ("orange", "#f6c26b", "#c98f34"), ("pink", "#f4a9b8", PINK_D), ("blue", "#9fcdea", "#5f93bf"),
                            ("cream", "#fff4e0", "#d9b38c")]:
@@ -133,7 +125,7 @@ def title_bg():
     b += [R(230, 1080, 260, 220, SKY, 8, OUT, 6), L(360, 1080, 360, 1300, OUT, 5), R(590, 1060, 240, 480, "#a86f45", 8, OUT, 6),
           C(800, 1300, 14, GOLD, OUT, 4), R(0, 1540, 1080, 380, "#9fd07f", 0, OUT, 6), R(0, 1540, 1080, 30, "#8cc070", 0, None, 0)]
     b += [E(x, 1560, 60, 30, "#8cc070", OUT, 5) for x in (80, 1000)]
-    b.append(cow_body(340, 1440, 0.7, wave=False))
+    b.append(cow_body(935, 1452, 0.56, wave=False))
     return b
 
 
@@ -147,16 +139,16 @@ def logo():
 
 def build_title():
     save("title/bg.svg", 1080, 1920, title_bg())
-    note("title/bg.svg", "title background: pink-cream sky, the cow café's front with a green awning, a cow by the door", "title screen, full 1080x1920")
+    note("title/bg.svg", "title background: pink-cream sky, the cow café's front with a green awning, a cow beside the door at the right (clear of the START button)", "title screen, full 1080x1920")
     save("title/logo.svg", 900, 500, logo())
     note("title/logo.svg", "logo card: cow face, MOO MOO CAFE in letters, two mugs (put the Japanese title in a Text under it if wanted)", "title logo, about (540, 560)")
-    save("title/start_button.svg", 560, 160, button_bg(560, 160, "#f6c26b", "#c98f34") + [POLY([(110, 50), (110, 110), (160, 80)], WHITE, OUT, 5), TEXT("START", 300, 78, 62, WHITE, 12)])
+    save("title/start_button.svg", 560, 160, button_bg(560, 160, "#f6c26b", "#c98f34") + [POLY([(110, 50), (110, 110), (160, 80)], WHITE, OUT, 5), TEXT("START", 300, 78, 62, OUT, 12)])
     note("title/start_button.svg", "orange START pill with a play sign", "StartGameButton")
     save("title/omake_button.svg", 400, 130, button_bg(400, 130, "#f4a9b8", PINK_D)
-         + [R(50, 46, 60, 48, GOLD, 6, OUT, 4), R(44, 36, 72, 18, "#f6d04d", 4, OUT, 4), L(80, 36, 80, 94, RED, 7), TEXT("BONUS", 240, 64, 46, WHITE, 9)])
+         + [R(50, 46, 60, 48, GOLD, 6, OUT, 4), R(44, 36, 72, 18, "#f6d04d", 4, OUT, 4), L(80, 36, 80, 94, RED, 7), TEXT("BONUS", 240, 64, 46, OUT, 9)])
     note("title/omake_button.svg", "pink BONUS pill with a gift box", "OmakeButton")
     save("title/omake_button_locked.svg", 400, 130, button_bg(400, 130, GREY, GREY_D)
-         + [P("M60 60 L60 52 Q60 34 78 34 Q96 34 96 52 L96 60", "none", OUT, 8), R(50, 58, 56, 40, GOLD, 8, OUT, 4), TEXT("BONUS", 240, 64, 46, WHITE, 9)])
+         + [P("M60 60 L60 52 Q60 34 78 34 Q96 34 96 52 L96 60", "none", OUT, 8), R(50, 58, 56, 40, GOLD, 8, OUT, 4), TEXT("BONUS", 240, 64, 46, OUT, 9)])
     note("title/omake_button_locked.svg", "grey BONUS pill with a padlock", "OmakeButton before the bonus is unlocked")
 
 
@@ -233,9 +225,10 @@ def build_bonus():
             save("bonus/marker_%s_%s.svg" % (level, fname), size, size, [C(size / 2, size / 2, r, "none", "#e5604f", 12), C(size / 2, size / 2, r, "none", WHITE, 3)])
             note("bonus/marker_%s_%s.svg" % (level, fname), "red ring around the %s difference: %s" % (fname, what),
                  "check mark of %s (both pictures)" % mname, "centre (%d, %d) in either picture" % (x, y))
-    save("bonus/clear.svg", 800, 400, [R(10, 10, 780, 380, "#fff7e8", 50, OUT, 8), star(140, 200, 70, GOLD), star(660, 200, 70, GOLD),
-                                      TEXT("CLEAR", 400, 170, 100, "#e5604f", 18), TEXT("!", 400, 300, 60, GOLD_D, 12)])
-    note("bonus/clear.svg", "CLEAR card with two gold stars", "bonus clear overlay (_omakeClearPrefab)")
+    # CLEAR! on one line between the stars, clear of both
+    save("bonus/clear.svg", 800, 400, [R(10, 10, 780, 380, "#fff7e8", 50, OUT, 8), star(105, 200, 58, GOLD), star(695, 200, 58, GOLD),
+                                      TEXT("CLEAR!", 400, 200, 84, "#e5604f", 15)])
+    note("bonus/clear.svg", "CLEAR! card, the word on one line between two gold stars", "bonus clear overlay (_omakeClearPrefab)")
 
 
 def build_clear():
@@ -256,15 +249,9 @@ def build_clear():
 
 
 if __name__ == "__main__":
-    gen_rooms.build_rooms()
     build_items()
     build_ui()
     build_title()
     build_bonus()
     build_clear()
-    import gen_howto
-    gen_howto.build()
-    NOTES.extend(gen_howto.gen_rest.NOTES)
-    import json
-    json.dump({"rooms": gen_rooms.NOTES, "rest": NOTES, "files": written}, open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "notes.json"), "w"), ensure_ascii=False, indent=0)
-    print(len(written), "files")
+    write_notes("rest")

@@ -2,13 +2,6 @@ import math
 from lib import *
 
 VW, VH = 1080, 1300
-NOTES = []  # (file, what, state, where)
-
-
-def note(rel, what, state="", where=""):
-    NOTES.append((rel, what, state, where))
-
-
 def room_wall(top_col=WALL, wains=WALL2, floor_y=1120, wains_y=760):
     b = [R(0, 0, VW, VH, top_col, 0, None, 0)]
     # soft wallpaper stripes
@@ -73,19 +66,21 @@ def cabinet_lower(cx, cy, s, open_):
 
 def ice_poster(cx, cy, s):
     """The "today's ice" poster: a cone with five scoops, bottom to top brown, pink, green, yellow, blue."""
-    b = [R(-150, -230, 300, 460, "#fff8ea", 12, OUT, 6), R(-134, -214, 268, 70, "#f49cb4", 8, None, 0),
-         # title as simple bars (a banner), plus a little ice symbol
-         R(-110, -196, 60, 14, WHITE, 7, None, 0), R(-40, -196, 80, 14, WHITE, 7, None, 0), R(50, -196, 60, 14, WHITE, 7, None, 0),
-         R(-90, -170, 180, 10, "#ffe0ea", 5, None, 0)]
+    b = [R(-150, -230, 300, 460, "#fff8ea", 12, OUT, 6), R(-138, -218, 276, 72, "#e07b90", 8, None, 0),
+         JP("今日のアイス", 0, -182, 44, WHITE)]
     cols = ["brown", "pink", "green", "yellow", "blue"]
-    y = 70
-    scoops = []
+    y = 84
+    # the reading order: an arrow up the left side and the scoops numbered from the bottom
+    b.append(L(-100, 120, -100, -100, "#c48a57", 8))
+    b.append(POLY([(-118, -92), (-100, -126), (-82, -92)], "#c48a57", None, 0))
     for i, c in enumerate(cols):
-        scoops.append(C(0, y - i * 52, 44, ICE[c], OUT, 5))
-        scoops.append(E(-14, y - i * 52 - 16, 12, 7, "#ffffff77", None, 0))
-    b += list(reversed(scoops))[::-1]
-    b.append(POLY([(-46, 96), (46, 96), (0, 210)], "#e8b168", OUT, 6))
-    b.append(P("M-30 110 L14 160 M0 104 L26 150 M-10 150 L20 110", "none", "#c48a57", 4))
+        yy = y - i * 46
+        b.append(C(0, yy, 40, ICE[c], OUT, 5))
+        b.append(E(-13, yy - 15, 11, 6, "#ffffff77", None, 0))
+        b.append(C(92, yy, 21, WHITE, OUT, 4))
+        b.append(TEXT(str(i + 1), 92, yy, 24, OUT, 5))
+    b.append(POLY([(-42, 112), (42, 112), (0, 214)], "#e8b168", OUT, 6))
+    b.append(P("M-28 124 L12 170 M0 118 L24 162 M-10 162 L18 124", "none", "#c48a57", 4))
     return G(b, "translate(%s %s) scale(%s)" % (f(cx), f(cy), f(s)))
 
 
@@ -155,8 +150,9 @@ def door(cx, cy, s, open_):
         b += [R(-160, -460, 320, 920, "#bfe6a8", 0, OUT, 7), R(-156, -456, 312, 600, SKY, 0, None, 0),
               R(-156, 140, 312, 316, "#9fd07f", 0, None, 0), R(-40, 140, 80, 316, "#e8d3a8", 0, None, 0),
               C(-80, -300, 50, "#fff6c8", None, 0), E(80, -200, 70, 26, WHITE, None, 0),
-              POLY([(-160, -460), (-260, -500), (-260, 500), (-160, 460)], "#a86f45", OUT, 7),
-              C(-236, 20, 14, GOLD, OUT, 4)]
+              # the leaf swung in against the wall, seen edge-on, so it hides nothing beside the door
+              POLY([(-160, -460), (-204, -490), (-204, 490), (-160, 460)], "#a86f45", OUT, 7),
+              C(-190, 20, 10, GOLD, OUT, 4)]
     return G(b, "translate(%s %s) scale(%s)" % (f(cx), f(cy), f(s)))
 
 
@@ -227,8 +223,9 @@ def cookie_jar(cx, cy, s, open_):
          P("M-260 -80 L-260 280", "none", WHITE, 14),
          R(-270, 80, 540, 180, "#fff4e0", 20, OUT, 5)]
     # cookies seen through the glass
-    for x, y, sh in [(-150, 320, "circle"), (-60, 310, "star"), (40, 320, "square"), (140, 305, "circle"), (200, 330, "star")]:
-        b.append(cookie(x, y, sh, 0.9))
+    # crumbs only: no shapes here that could be counted instead of the tray's
+    for x, y, r in [(-170, 330, 10), (-120, 318, 7), (-40, 334, 12), (30, 322, 8), (110, 336, 10), (170, 320, 7), (220, 334, 9)]:
+        b.append(POLY([(x - r, y), (x - r * 0.3, y - r), (x + r, y - r * 0.4), (x + r * 0.6, y + r * 0.7), (x - r * 0.4, y + r * 0.8)], "#e2a95f", OUT, 3))
     # shape labels above the three dials: star, circle, square
     b.append(star(-210, 20, 40, GOLD, OUT, 5))
     b.append(C(0, 20, 34, "none", OUT, 9))
@@ -274,56 +271,169 @@ def table_top(y):
 
 
 # ================================================================ walls
+# Everything on a wall that a close-up changes is an overlay of its own (a room object with sprite
+# rules); the wall's background holds only what never changes. Each overlay is drawn in wall
+# coordinates inside its box, and all pictures of one object share that box.
+WALL_OBJECTS = []  # (wall, object name, (x0, y0, w, h), [(state conditions, file or None)])
+
+
+def wall_object(wall, name, box, variants, what, state):
+    """variants: [(conditions, file stem, body)] in rule order; a body of None shows nothing."""
+    x0, y0, w, h = box
+    rules = []
+    for conds, stem, body in variants:
+        if body is None:
+            rules.append((conds, None))
+            continue
+        rel = "rooms/%s/%s.svg" % (wall, stem)
+        if rel not in [r for r, _, _ in written]:
+            save(rel, w, h, [G(body, "translate(%s %s)" % (f(-x0), f(-y0)))])
+        rules.append((conds, rel))
+    WALL_OBJECTS.append((wall, name, box, rules))
+    files = [r for _, r in rules if r]
+    note(files[0] if len(files) == 1 else "rooms/%s/{%s}.svg" % (wall, ",".join(r.split("/")[-1][:-4] for r in files)), what, state,
+         "box %dx%d at (%d, %d): %s on %s" % (w, h, x0, y0, name, wall))
+
+
 def counter_wall(b):
     b += pendant(300, 0, 140) + pendant(760, 0, 110)
     # menu board
     b += [R(380, 160, 220, 260, "#2f4a3c", 10, OUT, 6), TEXT("MENU", 490, 205, 36, "#f2f2ea", 6),
           L(410, 260, 570, 260, "#f2f2ea99", 6), L(410, 300, 540, 300, "#f2f2ea99", 6), L(410, 340, 560, 340, "#f2f2ea99", 6),
           L(410, 380, 520, 380, "#f2f2ea99", 6)]
-    # cup cabinet on the wall (upper shelf with cups, lower doors)
-    b += [R(640, 140, 380, 600, WOOD, 14, OUT, 7), R(664, 164, 332, 230, "#6d4328", 6, OUT, 4), R(664, 380, 332, 16, WOOD_D, 0, None, 0)]
-    for i in range(4):
-        b.append(cup(705 + i * 83, 340, 0.42, 1 if i % 2 else 3))
-    b += [R(664, 420, 160, 296, WOOD_L, 8, OUT, 5), R(836, 420, 160, 296, WOOD_L, 8, OUT, 5), C(812, 560, 8, GOLD, OUT, 3), C(848, 560, 8, GOLD, OUT, 3)]
-    # counter
+    # cup cabinet on the wall: the cups and the lower doors are overlays
+    b += [R(640, 140, 380, 600, WOOD, 14, OUT, 7), R(664, 164, 332, 230, "#6d4328", 6, OUT, 4), R(664, 380, 332, 16, WOOD_D, 0, None, 0),
+          R(664, 420, 332, 296, "#3d2a20", 8, OUT, 5)]
+    # counter, with the hollow behind the screwed panel (the panel is an overlay)
     b += [R(-10, 780, 1100, 40, WOOD_D, 6, OUT, 6), R(0, 820, 1080, 310, WOOD, 0, OUT, 6)]
     for x in range(40, 1080, 120):
         b.append(L(x, 840, x, 1110, WOOD_D, 4))
-    b += [R(380, 880, 320, 200, "#b47b4c", 10, OUT, 6)] + [screw(x, y, 12) for x, y in [(405, 905), (675, 905), (405, 1055), (675, 1055)]]
+    b += [R(380, 880, 320, 200, "#2a1d16", 10, OUT, 6)]
     b.append(capsule_machine(205, 610, 0.5, False))
     # coffee machine
     b += [R(430, 560, 170, 220, "#7d766f", 16, OUT, 6), R(455, 590, 120, 60, "#2a2e33", 8, OUT, 4), R(480, 680, 70, 20, INK, 4, None, 0),
           cup(515, 745, 0.3, 0)]
 
 
+def shelf_row(wall, name, state, x0, dx, box, stem, looks, draw, what):
+    """Four objects in a row on a wall (Left .. Right), each showing its input state's value as the
+    close-up does; box is relative to the object's x."""
+    bx, by, bw, bh = box
+    for i, pos in enumerate(["Left", "CenterLeft", "CenterRight", "Right"]):
+        x = x0 + i * dx
+        st_ = state + pos
+        wall_object(wall, name + pos, (x + bx, by, bw, bh),
+                    [([(st_, v)], "%s_%d_%s" % (stem, v, look), [draw(x, v)]) for v, look in enumerate(looks)], what, st_ + " 0..3")
+
+
+def counter_objects():
+    shelf_row("Counter", "ShelfCup", "CoffeeCupInput", 705, 83, (-50, 290, 100, 90), "cup", ["right", "front", "left", "back"],
+              lambda x, d: cup(x, 340, 0.42, d), "a cup on the wall shelf, handle 0 right, 1 front, 2 left, 3 back")
+    doors_closed = [R(664, 420, 160, 296, WOOD_L, 8, OUT, 5), R(836, 420, 160, 296, WOOD_L, 8, OUT, 5), C(812, 560, 8, GOLD, OUT, 3),
+                    C(848, 560, 8, GOLD, OUT, 3), R(814, 580, 44, 40, "#d8d2c8", 6, OUT, 4), P("M822 580 L822 570 Q822 558 836 558 Q850 558 850 570 L850 580", "none", OUT, 5)]
+    doors_open = [POLY([(664, 420), (700, 440), (700, 696), (664, 716)], WOOD_L, OUT, 5), POLY([(996, 420), (960, 440), (960, 696), (996, 716)], WOOD_L, OUT, 5),
+                  R(700, 640, 260, 12, WOOD_D, 0, None, 0)]
+    wall_object("Counter", "CabinetDoors", (656, 412, 348, 312),
+                [([("IsClearCoffeeCupMystery", 0)], "cabinet_closed", doors_closed),
+                 ([("doGetMilk", 0)], "cabinet_open_milk", doors_open + [milk_carton(830, 600, 0.38)]),
+                 ([], "cabinet_open", doors_open)],
+                "the cabinet's lower doors: shut with a padlock / open with the milk inside / open and empty",
+                "IsClearCoffeeCupMystery 0 / doGetMilk 0 / taken")
+    panel = [R(380, 880, 320, 200, "#b47b4c", 10, OUT, 6)] + [screw(x, y, 12) for x, y in [(405, 905), (675, 905), (405, 1055), (675, 1055)]] + \
+            [cow_head(540, 980, 0.38)]
+    panel_open = [POLY([(380, 880), (320, 860), (320, 1100), (380, 1080)], "#b47b4c", OUT, 6), screw(560, 1066, 9), screw(600, 1070, 9)]
+    wall_object("Counter", "DrawerPanel", (310, 850, 400, 260),
+                [([("doUseDriver", 0)], "panel_screwed", panel),
+                 ([("doGetPhotoA", 0)], "panel_open_photo", panel_open + [G(photo_frame(120, 92, [cup(60, 46, 0.2, 2)]), "translate(480 930)")]),
+                 ([], "panel_open", panel_open)],
+                "the panel under the counter: four screws / swung open with the photo / open and empty",
+                "doUseDriver 0 / doGetPhotoA 0 / taken")
+    wall_object("Counter", "CapsuleInTray", (178, 721, 54, 54),
+                [([("doUseMoney", 1), ("doGetDriver", 0)], "capsule_tray",
+                  [C(205, 748, 20, "#6fb0e8", OUT, 4), P("M185 748 A20 20 0 0 0 225 748 Z", WHITE, OUT, 4)]),
+                 ([], None, None)],
+                "the capsule lying in the machine's tray", "doUseMoney 1 and doGetDriver 0")
+
+
 def showcase_wall(b):
     b.append(ice_poster(200, 290, 0.8))
-    b.append(freezer(210, 1000, 0.4, False))
-    for i, c in enumerate(["pink", "blue", "yellow", "brown", "green"]):
-        b.append(color_button(210 - 128 + i * 64, 1000 + 0.4 * 120, 0.36, c))
     # pudding display (upper shelf and lower locked case)
     b += [R(390, 300, 320, 830, "#eef6f8", 18, OUT, 7), R(410, 330, 280, 330, GLASS, 8, OUT, 5), R(410, 560, 280, 14, "#b7ccd4", 0, None, 0)]
-    for i in range(4):
-        b.append(pudding(445 + i * 70, 520, 0.3, 0))
-    b.append(pudding_case_front(550, 880, 0.34, False))
+    b += [R(414, 814, 272, 142, "#cfe3ea", 10, OUT, 5)]
     b += [R(390, 1000, 320, 120, "#dfeef2", 10, OUT, 6), TEXT("PUDDING", 550, 1060, 34, "#5b9bd8", 6)]
-    # cookie table and tray
-    b += [R(720, 740, 340, 30, WOOD_D, 8, OUT, 6), R(740, 770, 24, 350, WOOD_D, 0, OUT, 5), R(1016, 770, 24, 350, WOOD_D, 0, OUT, 5)]
-    b.append(cookie_tray(890, 650, 0.9))
+    # cookie table and tray, low enough to stay clear of the right move button
+    b += [R(720, 860, 340, 30, WOOD_D, 8, OUT, 6), R(740, 890, 24, 230, WOOD_D, 0, OUT, 5), R(1016, 890, 24, 230, WOOD_D, 0, OUT, 5)]
+    b.append(cookie_tray(888, 778, 0.74))
     # balloons' weight on the floor
     b += [R(840, 1080, 100, 60, GREY_D, 14, OUT, 5)]
+
+
+def freezer_front(open_, bottle_=False):
+    b = [freezer(210, 1000, 0.4, open_)]
+    if bottle_:
+        b.append(bottle(210, 846, 0.26))
+    for i, c in enumerate(["pink", "blue", "yellow", "brown", "green"]):
+        b.append(color_button(210 - 128 + i * 64, 1000 + 0.4 * 120, 0.36, c))
+    return b
+
+
+def showcase_objects():
+    wall_object("Showcase", "FreezerLid", (28, 786, 364, 380),
+                [([("IsClearIceColorMystery", 0)], "freezer_closed", freezer_front(False)),
+                 ([("doGetBottle", 0)], "freezer_open_bottle", freezer_front(True, True)),
+                 ([], "freezer_open", freezer_front(True))],
+                "the freezer: lid shut / open with the frozen bottle / open and empty", "IsClearIceColorMystery 0 / doGetBottle 0 / taken")
+    shelf_row("Showcase", "ShelfPudding", "PuddingInput", 445, 70, (-33, 484, 66, 66), "pudding", ["none", "cherry", "cream", "mint"],
+              lambda x, t: pudding(x, 520, 0.3, t), "a pudding on the display shelf, topping 0 none, 1 cherry, 2 cream, 3 mint")
+    wall_object("Showcase", "PuddingCaseDoor", (384, 804, 312, 154),
+                [([("IsClearPuddingMystery", 0)], "case_closed", [pudding_case_front(550, 880, 0.34, False)]),
+                 ([("doGetBinoculars", 0)], "case_open_binoculars", [pudding_case_front(550, 880, 0.34, True), binoculars(550, 884, 0.3)]),
+                 ([], "case_open", [pudding_case_front(550, 880, 0.34, True)])],
+                "the pudding display's lower case: locked / open with the binoculars / open and empty",
+                "IsClearPuddingMystery 0 / doGetBinoculars 0 / taken")
 
 
 def entrance_wall(b):
     b += [R(360, 210, 360, 950, "#6d4328", 10, OUT, 7)]  # door frame (door picture sits on it)
     b += [R(330, 180, 420, 40, WOOD_D, 8, OUT, 6), R(300, 1130, 480, 30, "#b9b2aa", 6, OUT, 5)]
-    b.append(cow_poster(185, 350, 0.36))
+    b += [R(52, 174, 266, 352, "#4a3020", 12, OUT, 6)]  # the recess behind the cow poster
     b.append(chalkboard(195, 880, 0.3))
     b += [L(80, 990, 40, 1140, WOOD_D, 14), L(310, 990, 350, 1140, WOOD_D, 14)]
     b.append(cow_picture(885, 330, 0.42))
     b.append(door_panel_small(885, 760, 0.8))
     b.append(R(820, 1050, 130, 70, "#9fc48a", 14, OUT, 5))  # door mat / plant pot
     b += [P("M850 1050 Q830 980 860 940 M885 1050 Q885 960 900 920 M920 1050 Q950 990 930 950", "none", "#4e8a3a", 10)]
+
+
+def entrance_objects():
+    frame_open = [POLY([(104, 180), (52, 166), (52, 534), (104, 520)], "#a86f45", OUT, 6), POLY([(98, 192), (60, 182), (60, 518), (98, 508)], "#c9b8a6", OUT, 4)]
+    wall_object("Entrance", "PosterFrame", (40, 160, 290, 380),
+                [([("IsClearCawMarkMystery", 0)], "poster_closed", [cow_poster(185, 350, 0.36)]),
+                 ([("doGetHammer", 0)], "poster_open_hammer", frame_open + [hammer(195, 360, 0.42)]),
+                 ([], "poster_open", frame_open)],
+                "the cow poster: hanging / swung open with the hammer in the recess / open and empty",
+                "IsClearCawMarkMystery 0 / doGetHammer 0 / taken")
+    letters = [TEXT(ch, 195 + (-325 + i * 130) * 0.3, 934, 24, "#f2f2ea", 4.5) for i, ch in enumerate("COFFEE")]
+    wall_object("Entrance", "BoardLetters", (60, 914, 270, 40),
+                [([("IsClearCoffeeCafeMystery", 1)], "board_letters", letters), ([], None, None)],
+                "COFFEE chalked on the board's six lines", "IsClearCoffeeCafeMystery 1")
+    drawer_closed = [R(120, 996, 150, 40, WOOD_L, 6, OUT, 5), R(178, 1010, 34, 10, GOLD, 5, OUT, 3)]
+    drawer_open = [R(120, 996, 150, 40, "#6d4328", 6, OUT, 5), POLY([(120, 1036), (270, 1036), (282, 1060), (108, 1060)], WOOD_L, OUT, 4)]
+    wall_object("Entrance", "BoardDrawer", (100, 990, 190, 76),
+                [([("IsClearCoffeeCafeMystery", 0)], "board_drawer_closed", drawer_closed),
+                 ([("doGetPhotoB", 0)], "board_drawer_open_photo", drawer_open + [G(photo_frame(70, 54, []), "translate(160 1000)")]),
+                 ([], "board_drawer_open", drawer_open)],
+                "the chalkboard's drawer: shut / pulled out with the photo / pulled out and empty",
+                "IsClearCoffeeCafeMystery 0 / doGetPhotoB 0 / taken")
+    for i, (pos, c) in enumerate([("Top", "blue"), ("Middle", "brown"), ("Bottom", "green")]):
+        y = 760 + (-120 + i * 120) * 0.8
+        st_ = "MedalInput" + pos
+        used = "doUseMedal" + c.capitalize()
+        wall_object("Entrance", "Medal" + pos, (885 - 38, y - 38, 76, 76),
+                    [([(used, 0)], None, None)] +
+                    [([(st_, d)], "medal_%s_%d_%s" % (c, d, nm), [medal(885, y, 0.31, c, d * 90)]) for d, nm in enumerate(["up", "right", "down", "left"])],
+                    "the %s medal set in the panel beside the door, its cow face 0 up, 1 right, 2 down, 3 left" % c,
+                    "%s 1 and %s 0..3 (nothing while %s 0)" % (used, st_, used))
 
 
 def window_wall(b):
@@ -335,12 +445,34 @@ def window_wall(b):
     # table
     b += [R(240, 760, 600, 40, WOOD, 10, OUT, 6), R(270, 800, 30, 330, WOOD_D, 0, OUT, 5), R(780, 800, 30, 330, WOOD_D, 0, OUT, 5),
           E(560, 1120, 300, 16, "#00000022", None, 0)]
-    b.append(phone_body(430, 748, 0.12, "#1b1b1e"))
-    b.append(cookie_jar(700, 700, 0.17, False))
-    b.append(C(655, 1090, 16, GOLD, OUT, 3))  # the coin glints under the table
-    # cushion for the cat, bowl beside it
+    # cushion for the cat (the phone, the jar, the coin, the bowl and the cable are overlays)
     b += [E(150, 1150, 140, 40, "#b58ad8", OUT, 5)]
-    b.append(bowl(330, 1160, 0.4, False))
+
+
+def window_objects():
+    wall_object("Window", "CoinGlint", (630, 1062, 56, 56),
+                [([("doGetMoney", 0)], "coin_glint", [C(655, 1090, 16, GOLD, OUT, 3), P("M672 1072 L676 1064 M680 1080 L688 1077", "none", "#fff3b0", 3)]),
+                 ([], None, None)],
+                "the coin glinting under the table", "doGetMoney 0")
+    phone_charged = [phone_body(430, 748, 0.12, "#bfe3f2"), cow_head(430, 752, 0.1),
+                     P("M430 786 Q432 800 452 804", "none", OUT, 5), P("M430 786 Q432 800 452 804", "none", WHITE, 2.5)]
+    wall_object("Window", "TablePhone", (400, 700, 64, 112),
+                [([("doUseChargingCable", 0)], "phone_dead", [phone_body(430, 748, 0.12, "#1b1b1e")]),
+                 ([], "phone_charged", phone_charged)],
+                "the phone on the table: dark / lit, with the cable plugged in", "doUseChargingCable 0 / 1")
+    jar_medal = [cookie_jar(700, 700, 0.17, True), medal(700, 690, 0.13, "brown")]
+    wall_object("Window", "TableCookieJar", (640, 630, 190, 136),
+                [([("IsClearCookieMystery", 0)], "jar_closed", [cookie_jar(700, 700, 0.17, False)]),
+                 ([("doGetMedalBrown", 0)], "jar_open_medal", jar_medal),
+                 ([], "jar_open", [cookie_jar(700, 700, 0.17, True)])],
+                "the cookie jar on the table: lid locked / lid off with the brown medal / lid off and empty",
+                "IsClearCookieMystery 0 / doGetMedalBrown 0 / taken")
+    wall_object("Window", "CatBowl", (284, 1134, 92, 54),
+                [([("doUseMilk", 0)], "bowl_empty", [bowl(330, 1160, 0.4, False)]), ([], "bowl_milk", [bowl(330, 1160, 0.4, True)])],
+                "the cat's bowl: empty / full of milk", "doUseMilk 0 / 1")
+    wall_object("Window", "CableOnCushion", (70, 1110, 160, 64),
+                [([("doUseMilk", 1), ("doGetChargingCable", 0)], "cushion_cable", [cable(150, 1142, 0.3)]), ([], None, None)],
+                "the charging cable left on the cushion once the cat has moved", "doUseMilk 1 and doGetChargingCable 0")
 
 
 def closeup_wall(b, wains_y=900, floor_y=1180):
@@ -357,6 +489,10 @@ def build_rooms():
         fn(b)
         save("rooms/%s/bg.svg" % name, VW, VH, b)
         note("rooms/%s/bg.svg" % name, what, "always", "view background, 1080x1300")
+    counter_objects()
+    showcase_objects()
+    entrance_objects()
+    window_objects()
 
     for wall, rows in [("Counter", [("ToCapsule", 205, 600, 260, 400), ("ToDrawer", 540, 980, 340, 220), ("ToCupShelf", 830, 440, 400, 620)]),
                        ("Showcase", [("ToFreezer", 210, 1000, 360, 300), ("ToPuddingCase", 550, 720, 340, 840), ("ToBalloons", 890, 330, 300, 440)]),
@@ -478,7 +614,7 @@ def build_rooms():
 
     # ---------------- Balloons
     b = room_wall(wains_y=900, floor_y=1180)
-    b += [R(440, 1080, 200, 110, GREY_D, 20, OUT, 6), R(470, 1060, 140, 30, GREY, 10, OUT, 5)]
+    b += [R(230, 1090, 170, 100, GREY_D, 20, OUT, 6), R(255, 1070, 120, 30, GREY, 10, OUT, 5)]
     save("rooms/Balloons/bg.svg", VW, VH, b)
     note("rooms/Balloons/bg.svg", "close-up background with the balloons' weight on the floor", "always", "view background")
     for c in BALLOON:
@@ -487,14 +623,14 @@ def build_rooms():
          "BalloonInput{Left,CenterLeft,CenterRight,Right} 0..4", "centres x 195, 425, 655, 885, y 630 (strings end at the weight)")
     shreds = []
     for i, (dx, dy, rot) in enumerate([(-70, -60, 20), (60, -70, -30), (-80, 40, 60), (70, 50, -60), (0, -110, 0), (0, 80, 90)]):
-        shreds.append(G([POLY([(-26, -12), (-6, -22), (4, -8), (24, -18), (20, 10), (0, 18), (-20, 10)], "#e8574a" if i % 2 else "#fbfbf7", OUT, 4)],
+        shreds.append(G([POLY([(-26, -12), (-6, -22), (4, -8), (24, -18), (20, 10), (0, 18), (-20, 10)], BALLOON["green"] if i % 2 else "#8fd49a", OUT, 4)],
                         "translate(%d %d) rotate(%d)" % (110 + dx, 150 + dy, rot)))
     burst = [L(110 + 60 * math.cos(a), 150 + 60 * math.sin(a), 110 + 100 * math.cos(a), 150 + 100 * math.sin(a), GOLD, 7)
              for a in [i * math.pi / 4 + 0.3 for i in range(8)]]
     save("rooms/Balloons/balloon_popped.svg", 220, 860,
-         [P("M110 190 Q96 300 104 360 Q92 420 116 600 Q130 700 110 840", "none", OUT, 4), POLY([(98, 196), (122, 196), (110, 178)], "#e8574a", OUT, 4)]
+         [P("M110 190 Q96 300 104 360 Q92 420 116 600 Q130 700 110 840", "none", OUT, 4), POLY([(98, 196), (122, 196), (110, 178)], BALLOON["green"], OUT, 4)]
          + burst + shreds)
-    note("rooms/Balloons/balloon_popped.svg", "a burst balloon: shreds and a dangling string", "IsClearBalloonMystery 1 (the balloon that pops)", "same place as the balloon")
+    note("rooms/Balloons/balloon_popped.svg", "the burst green balloon: green shreds and a dangling string", "IsClearBalloonMystery 1 (the balloon that pops)", "same place as the balloon")
     save("rooms/Balloons/medal_green.svg", 160, 160, [medal(80, 80, 0.66, "green")])
     note("rooms/Balloons/medal_green.svg", "the green medal lying on the floor (tap target doGetMedalGreen)", "IsClearBalloonMystery 1 and doGetMedalGreen 0", "centre (760, 1200)")
 
@@ -524,6 +660,12 @@ def build_rooms():
     for ch in "ACEFO":
         save("rooms/Chalkboard/tile_%s.svg" % ch, 150, 150, [letter_tile(75, 75, 1.0, ch)])
     note("rooms/Chalkboard/tile_<L>.svg", "wooden letter tile A, C, E, F, O", "CoffeeCafeInput<L>", "centres x 180, 360, 540, 720, 900, y 1090")
+    for ch in "ACEFO":
+        save("rooms/Chalkboard/chalk_%s.svg" % ch, 110, 100, [TEXT(ch, 55, 50, 70, "#f2f2ea", 9)])
+    note("rooms/Chalkboard/chalk_<L>.svg", "a chalked letter A, C, E, F, O for the board's six lines, as typed (TypedAnswerSlots _spriteDefs)",
+         "the latest CoffeeCafe inputs", "centres x 215, 345, 475, 605, 735, 865, y 615 (just above the lines)")
+    save("rooms/Chalkboard/board_word.svg", 820, 100, [TEXT(ch, 85 + i * 130, 50, 70, "#f2f2ea", 9) for i, ch in enumerate("COFFEE")])
+    note("rooms/Chalkboard/board_word.svg", "COFFEE chalked on the six lines", "IsClearCoffeeCafeMystery 1", "centre (540, 615)")
     save("rooms/Chalkboard/drawer_closed.svg", 620, 160, [small_drawer(310, 80, 1.0, False)])
     save("rooms/Chalkboard/drawer_open.svg", 700, 300, [small_drawer(350, 80, 1.0, True)])
     note("rooms/Chalkboard/drawer_closed.svg", "the board's drawer shut, with a keyhole", "IsClearCoffeeCafeMystery 0", "centre (540, 880)")
@@ -542,6 +684,13 @@ def build_rooms():
     save("rooms/DoorPanel/bg.svg", VW, VH, b)
     note("rooms/DoorPanel/bg.svg", "panel with three round recesses rimmed top blue, middle brown, bottom green; the three-cows picture hangs at the right edge",
          "always", "view background")
+    solved = [R(6, 6, 488, 1168, "none", 24, GOLD, 10)]
+    for i in range(3):
+        solved += [C(250, 240 + i * 350, 146, "none", GOLD, 12), C(250, 240 + i * 350, 160, "none", "#fff3b0", 6)]
+    solved += [C(250, 60, 30, "#7fd08a", OUT, 5), P("M236 60 L247 71 L266 50", "none", WHITE, 6)]
+    save("rooms/DoorPanel/panel_solved.svg", 500, 1180, solved)
+    note("rooms/DoorPanel/panel_solved.svg", "the panel done: gold rings round the three medals and a green lamp with a tick at the top",
+         "IsClearMedalMystery 1", "centre (540, 650) (over the panel, under the medals)")
     for c in MEDAL:
         for d, nm in enumerate(["up", "right", "down", "left"]):
             save("rooms/DoorPanel/medal_%s_%d_%s.svg" % (c, d, nm), 240, 240, [medal(120, 120, 1.0, c, d * 90)])
@@ -588,9 +737,10 @@ def build_rooms():
                                                     R(290, 84, 40, 18, "none", 3, OUT, 3), R(294, 88, 32, 10, GREEN, 0, None, 0)])
     note("rooms/Table/phone_dead.svg", "smartphone with a black screen and an empty-battery sign", "doUseChargingCable 0", "centre (540, 650)")
     note("rooms/Table/phone_charged.svg", "the phone lit: pastel screen with a cow face, full battery", "doUseChargingCable 1", "centre (540, 650)")
-    save("rooms/Table/phone_cable.svg", 120, 420, [P("M60 0 L60 60 Q60 200 20 300 Q0 360 40 420", "none", OUT, 18),
-                                                  P("M60 0 L60 60 Q60 200 20 300 Q0 360 40 420", "none", WHITE, 9), R(40, 0, 40, 40, WHITE, 6, OUT, 4)])
-    note("rooms/Table/phone_cable.svg", "the charging cable plugged into the phone's foot", "doUseChargingCable 1", "centre (540, 1190) (top touches the phone)")
+    cable_d = "M20 20 L20 60 Q24 150 160 170 Q330 190 560 130"
+    save("rooms/Table/phone_cable.svg", 560, 240, [P(cable_d, "none", OUT, 18), P(cable_d, "none", WHITE, 9), R(0, 0, 40, 40, WHITE, 6, OUT, 4)])
+    note("rooms/Table/phone_cable.svg", "the charging cable plugged into the phone's foot, running off to the right", "doUseChargingCable 1",
+         "centre (800, 1100) (its plug at the top left touches the phone's foot at (540, 980))")
     save("rooms/Table/play_icon.svg", 160, 160, [C(80, 80, 72, "#00000066", WHITE, 8), POLY([(60, 46), (60, 114), (116, 80)], WHITE, None, 0)])
     note("rooms/Table/play_icon.svg", "round play icon over the screen (SmartphoneAnim _playIconObj)", "shown while the clip is not playing, doUseChargingCable 1",
          "centre (540, 650)")
@@ -621,6 +771,13 @@ def build_rooms():
     save("rooms/CookieJar/medal_brown.svg", 160, 160, [medal(80, 80, 0.66, "brown")])
     note("rooms/CookieJar/medal_brown.svg", "brown medal in the open jar (tap target doGetMedalBrown)", "IsClearCookieMystery 1 and doGetMedalBrown 0", "centre (540, 460)")
 
+    # ---------------- CookieTray (the Showcase tray up close: the counts for the jar)
+    b = room_wall(wains_y=880, floor_y=1220)
+    b += [R(40, 900, 1000, 50, WOOD_D, 10, OUT, 7), R(80, 950, 40, 270, WOOD_D, 0, OUT, 5), R(960, 950, 40, 270, WOOD_D, 0, OUT, 5)]
+    b.append(cookie_tray(540, 620, 2.7))
+    save("rooms/CookieTray/bg.svg", VW, VH, b)
+    note("rooms/CookieTray/bg.svg", "the Showcase's cookie tray up close: 4 stars, 7 rounds and 1 square, easy to count", "always", "view background")
+
     # ---------------- WindowView
     b = street(0, 0, VW, VH, 2.0)
     b.append(shop_across(540, 700, 0.9, False))
@@ -639,3 +796,4 @@ def build_rooms():
 
 if __name__ == "__main__":
     build_rooms()
+    write_notes("rooms")

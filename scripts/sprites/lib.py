@@ -1,5 +1,5 @@
-import os, math
-
+import json
+import math
 import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
 OUT = "#5a3b28"
@@ -37,6 +37,20 @@ ICE = {"pink": "#f49cb4", "blue": "#6fb0e8", "yellow": "#f7d65a", "brown": "#9b6
 BALLOON = {"white": "#fbfbf7", "red": "#e8574a", "yellow": "#f6d04d", "blue": "#4f94dc", "green": "#5cb868"}
 
 written = []  # (relpath, w, h)
+NOTES = []  # (relpath, what it shows, state, where): the rows of assets/sprites/README.md
+
+
+def note(rel, what, state="", where=""):
+    NOTES.append((rel, what, state, where))
+
+
+def write_notes(part):
+    """Keeps this generator's notes and files under its own key of notes.json, beside the others'."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "notes.json")
+    d = json.load(open(path)) if os.path.exists(path) else {}
+    d[part] = {"notes": NOTES, "files": written}
+    json.dump(d, open(path, "w"), ensure_ascii=False, indent=0)
+    print(part + ":", len(written), "files")
 
 
 def f(v):
@@ -462,3 +476,37 @@ def phone_body(cx, cy, s, screen):
 def photo_frame(w, h, inner):
     """A snapshot with a white border, w x h, content drawn inside at (18, 18)..(w-18, h-50)."""
     return [R(4, 4, w - 8, h - 8, "#fffdf7", 8, OUT, 5), R(18, 18, w - 36, h - 68, "#f2e6d2", 0, OUT, 3)] + inner
+
+
+# ---------------------------------------------------------------- Japanese words as glyph outlines
+JP_FONT = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
+_fonts = {}
+
+
+def glyph_paths(s, h, font=JP_FONT):
+    """The glyph outlines of a line of text in an installed font, as SVG paths in glyph space
+    (y up, baseline at 0), with the line's width in px at em size h and the scale to px."""
+    from fontTools.pens.svgPathPen import SVGPathPen
+    from fontTools.ttLib import TTFont
+    if font not in _fonts:
+        _fonts[font] = TTFont(font)
+    ttf = _fonts[font]
+    cmap, glyphs, upem = ttf.getBestCmap(), ttf.getGlyphSet(), ttf["head"].unitsPerEm
+    k = h / float(upem)
+    parts, cx = [], 0
+    for ch in s:
+        g = glyphs[cmap[ord(ch)]]
+        pen = SVGPathPen(glyphs)
+        g.draw(pen)
+        parts.append('<path d="%s" transform="translate(%d 0)"/>' % (pen.getCommands(), cx))
+        cx += g.width
+    return "".join(parts), cx * k, k
+
+
+def JP(s, x, y, h, color=OUT):
+    """A line of Japanese text as filled glyph outlines (the runtime's SVG reader has no fonts);
+    (x, y) is the centre of the line, h the em size in px."""
+    paths, width, k = glyph_paths(s, h)
+    # the em box runs from about -0.12 to 0.88 of h around the baseline
+    tx, ty = x - width / 2, y + h * 0.38
+    return '<g transform="translate(%s %s) scale(%s %s)"%s>%s</g>' % (f(tx), f(ty), f(k), f(-k), col("fill", color), paths)

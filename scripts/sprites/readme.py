@@ -2,11 +2,12 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 import json, collections
 d = json.load(open(os.path.join(HERE, "notes.json")))
-sizes = {r: (w, h) for r, w, h in d["files"]}
+parts = [d[p] for p in ("rooms", "rest", "howto", "labels") if p in d]
+sizes = {r: (w, h) for p in parts for r, w, h in p["files"]}
 intro = open(os.path.join(HERE, "readme_intro.md")).read()
 out = [intro]
 groups = collections.OrderedDict()
-for rel, what, state, where in d["rooms"] + [n + ["" for _ in range(4 - len(n))] if len(n) < 4 else n for n in d["rest"]]:
+for rel, what, state, where in [n for p in parts for n in p["notes"]]:
     key = rel.split("/")[0] + ("/" + rel.split("/")[1] if rel.startswith("rooms/") else "")
     if rel.startswith("("):
         key = last
@@ -16,7 +17,7 @@ for rel, what, state, where in d["rooms"] + [n + ["" for _ in range(4 - len(n))]
     last = key
     groups.setdefault(key, []).append((rel, what, state, where))
 order = ["title", "ui"] + ["rooms/" + v for v in ["Counter", "Showcase", "Entrance", "Window", "Capsule", "Drawer", "CupShelf", "Freezer", "PuddingCase",
-         "Balloons", "CowPoster", "Chalkboard", "DoorPanel", "UnderTable", "Cat", "Table", "CookieJar", "WindowView"]] + ["items", "howto", "bonus", "clear"]
+         "Balloons", "CowPoster", "Chalkboard", "DoorPanel", "UnderTable", "Cat", "Table", "CookieJar", "CookieTray", "WindowView"]] + ["items", "howto", "bonus", "clear"]
 for k in order:
     rows = groups[k]
     out.append("\n## %s\n" % k)

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kErrorTestUnit = "error_test";
 constexpr double kRewardRetryDelay = 3;
 constexpr double kInterstitialRetryDelay = 10;
+// The longest the player waits behind the loading dialog for a video that does not come.
+constexpr double kRewardWaitLimit = 15;
 
 void CheckBannerPos(BannerPos pos) {
   if (pos != BannerPos::Top && pos != BannerPos::Bottom)
@@ -218,6 +220,7 @@ void AdmobManager::ShowBanner(BannerPos bannerPos) {
     top ? HandleOnTopBannerFailedToLoad(nullptr) : HandleOnBottomBannerFailedToLoad(nullptr);
     return;
   }
+  // "Bottomm" is how the trace spells it; logs and tests match the line as it stands.
   Debug::Log(top ? "Show Top Banner" : "Show Bottomm Banner");
   if (auto* b = banner(bannerPos)) b->Show();
 }
@@ -267,9 +270,11 @@ void AdmobManager::HandleOnInterstitialAdFailedToLoaded(const PA::AdError*) {
 void AdmobManager::HandleOnAdOpened() {
   Debug::Log("Interstitial ad opened");
   isWatchingAd = true;
+  isShowingInterstitial = true;
 }
 
 void AdmobManager::HandleInterstitialClosed() {
+  isShowingInterstitial = false;
   OnNextFrame([this] {
     Debug::Log("Close Interstitial");
     BGMPlay();
@@ -316,13 +321,21 @@ void AdmobManager::RewardBasedVideoShow(RewardTargetType rtt) {
   }
   Debug::Log("Didn't Load Reward Ad... Requesting...");
   if (InternetReachable()) {
+    // Retries a failed preload left over are nobody's: the player's request gets its own.
+    if (preloadRetrying) {
+      preloadRetrying = false;
+      preloadRetry.Dispose();
+      retryCountOfRewardLoading = 0;
+    }
     DisplayAdLoadingCanvas();
+    StartRewardWaitLimit();
     RequestRewardBasedVideo();
   } else {
     Debug::Log("Network is not reachable");
     DisplayNetworkErrorCanvas();
     doDisplayLoadingRewardedAd = false;
     retryCountOfRewardLoading = 0;
+    EndRewardWait();
   }
 }
 
@@ -355,6 +368,9 @@ void AdmobManager::HandleRewardedAdLoaded() {
   isLoadingReward = false;
   OnNextFrame([this] {
     if (!doDisplayLoadingRewardedAd) return;
+    // The player's tap may have shown this very video in the frame its answer came: showing it
+    // again would find it spent and put up a loading dialog that nothing takes away.
+    if (isShowingReward || !rewardedAd || !rewardedAd->IsLoaded()) return;
     doDisplayLoadingRewardedAd = false;
     DeleteAdLoadingCanvas();
     RewardBasedVideoShow(rewardTargetType);
@@ -369,21 +385,19 @@ void AdmobManager::HandleRewardedAdFailedToLoad(const PA::AdError* error) {
 
 void AdmobManager::RewardRetryDecision() {
   if (doDisplayLoadingRewardedAd) {
+    preloadRetrying = false;
     if (!InternetReachable()) {
       Debug::Log("Network is not reachable");
       DeleteAdLoadingCanvas();
       DisplayNetworkErrorCanvas();
       doDisplayLoadingRewardedAd = false;
       retryCountOfRewardLoading = 0;
+      EndRewardWait();
       return;
     }
     if (retryCountOfRewardLoading >= retryMaxCountOfRewardLoading) {
       Debug::Log("No more retry");
-      doDisplayLoadingRewardedAd = false;
-      failToLoadVideoAdSubject.OnNext();
-      DeleteAdLoadingCanvas();
-      DisplayFailedToGetAdCanvas();
-      retryCountOfRewardLoading = 0;
+      GiveUpRewardWait();
       return;
     }
     DisplayAdLoadingCanvas();
@@ -394,10 +408,44 @@ void AdmobManager::RewardRetryDecision() {
   if (retryCountOfRewardLoading >= retryMaxCountOfRewardLoading) {
     Debug::Log("No more retry");
     retryCountOfRewardLoading = 0;
+    preloadRetrying = false;
     return;
   }
   ++retryCountOfRewardLoading;
-  Platform::Rx::StartTimer(*this, kRewardRetryDelay, [this] { RequestRewardBasedVideo(); });
+  preloadRetrying = true;
+  preloadRetry = Platform::Rx::StartTimer(*this, kRewardRetryDelay, [this] {
+    preloadRetrying = false;
+    RequestRewardBasedVideo();
+  });
+}
+
+void AdmobManager::GiveUpRewardWait() {
+  doDisplayLoadingRewardedAd = false;
+  failToLoadVideoAdSubject.OnNext();
+  DeleteAdLoadingCanvas();
+  DisplayFailedToGetAdCanvas();
+  retryCountOfRewardLoading = 0;
+  EndRewardWait();
+}
+
+void AdmobManager::StartRewardWaitLimit() {
+  if (!rewardWaitLimit.IsDisposed()) return;
+  rewardWaitLimit = Platform::Rx::StartTimer(*this, kRewardWaitLimit, [this] {
+    if (!doDisplayLoadingRewardedAd || isShowingReward) return;
+    Debug::Log("Reward ad took too long to load");
+    // A load that hangs is dropped, so the next request starts a fresh one.
+    if (isLoadingReward && rewardedAd) {
+      rewardedAd->Destroy();
+      rewardedAd.reset();
+      isLoadingReward = false;
+    }
+    GiveUpRewardWait();
+  });
+}
+
+void AdmobManager::EndRewardWait() {
+  rewardWaitLimit.Dispose();
+  retryCountOfRewardShowing = 0;
 }
 
 void AdmobManager::HandleRewardedAdOpening() {
@@ -409,7 +457,15 @@ void AdmobManager::HandleRewardedAdFailedToShow(const PA::AdError* error) {
   OnNextFrame([this, message = Message(error)] {
     Debug::Log("Reward ad failed to Show: " + message);
     BGMPlay();
+    // Shows that keep failing get the retries of failed loads, not an endless loop.
+    if (retryCountOfRewardShowing >= retryMaxCountOfRewardLoading) {
+      Debug::Log("No more retry");
+      GiveUpRewardWait();
+      return;
+    }
+    ++retryCountOfRewardShowing;
     DisplayAdLoadingCanvas();
+    StartRewardWaitLimit();
     RequestRewardBasedVideo();
   });
 }
@@ -426,6 +482,7 @@ void AdmobManager::HandleRewardedAdClosed() {
   doDisplayLoadingRewardedAd = false;
   isShowingReward = false;
   OnNextFrame([this] {
+    EndRewardWait();
     BGMPlay();
     closeVideoAdSubject.OnNext();
     RequestRewardBasedVideo();

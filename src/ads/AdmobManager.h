@@ -49,6 +49,9 @@ class AdmobManager : public State::Singleton<AdmobManager> {
   // Set when an interstitial or a rewarded video opens (on the SDK's thread); read and cleared by
   // the resume handler.
   std::atomic<bool> isWatchingAd{false};
+  // Between a full-screen advert's opening and closed events: a resume meanwhile is a focus
+  // change, not the return from the advert.
+  bool fullScreenAdOnScreen() const { return isShowingReward || isShowingInterstitial; }
 
   // Editor fields (settings "ads.<field without underscore>" override them, see Awake).
   bool _isTest = false;
@@ -126,6 +129,10 @@ class AdmobManager : public State::Singleton<AdmobManager> {
   void HandleUserEarnedReward(const Platform::Ads::Reward& reward);
   void HandleRewardedAdClosed();
   void RewardRetryDecision();
+  // The ends of a wait behind the loading dialog: the failure dialog, or the wait is over.
+  void GiveUpRewardWait();
+  void StartRewardWaitLimit();
+  void EndRewardWait();
 
   void DisplayAdLoadingCanvas();
   void DeleteAdLoadingCanvas();
@@ -155,6 +162,14 @@ class AdmobManager : public State::Singleton<AdmobManager> {
   RewardTargetType rewardTargetType = RewardTargetType::WatchHint;
   // Between the rewarded video's opening and closed events.
   std::atomic<bool> isShowingReward{false};
+  std::atomic<bool> isShowingInterstitial{false};
+  // Failed shows of the current wait (main thread), limited as failed loads are.
+  int retryCountOfRewardShowing = 0;
+  // The retry of a failed preload nobody waits for; a show request takes its place.
+  bool preloadRetrying = false;
+  Platform::Disposable preloadRetry;
+  // Ends a wait that lasts too long.
+  Platform::Disposable rewardWaitLimit;
   // Interstitials replaced by a new request while one may still be on screen keep their events
   // until the next close.
   std::vector<std::shared_ptr<Platform::Ads::InterstitialAd>> retiredInterstitials;

@@ -10,6 +10,8 @@ void InterstitialAdController::OnApplicationPause(bool pauseStatus) {
   if (pauseStatus) return;
   AdmobManager* admob = AdmobManager::Instance();
   if (!admob) return;
+  // The focus came and went while an advert is up: its own return is still to come.
+  if (admob->fullScreenAdOnScreen()) return;
   // The pause came from a full-screen advert: no interstitial follows it.
   if (admob->isWatchingAd.exchange(false)) return;
   admob->InterstitialShow();

@@ -9,8 +9,7 @@
 #include "platform/app/AppContext.h"
 #include "platform/core/World.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/headless/ScriptCommands.h"
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptCommands.h"
 
 namespace Brennik::Scripts {
 using namespace Platform;
@@ -33,6 +32,12 @@ bool OnOff(const std::string& word, const char* on, const char* off, const std::
   throw ScriptFailure::Expected(std::string(on) + " or " + off + " (" + usage + ")", "\"" + word + "\"");
 }
 
+Platform::Ads::AdTestControls& AdTests(ScriptContext& ctx) {
+  auto* network = ctx.world().FindService<Platform::Ads::AdNetwork>();
+  if (!network) throw ScriptFailure::Expected("an ad network in this run", "none");
+  return network->TestControls();
+}
+
 }  // namespace
 
 void RegisterAdsScriptCommands(ScriptCommands& commands) {
@@ -44,11 +49,11 @@ void RegisterAdsScriptCommands(ScriptCommands& commands) {
                                 }});
   commands.Register("ads", {"ads fill|fail", 1, 1, false, [](ScriptContext& ctx, const auto& args) {
                               const bool fill = OnOff(args[0], "fill", "fail", "ads fill|fail");
-                              ctx.world().Service<Platform::Ads::AdNetwork>().simulated().SetFill(fill);
+                              AdTests(ctx).SetFill(fill);
                             }});
   commands.Register("ad", {"ad watch|close", 1, 1, false, [](ScriptContext& ctx, const auto& args) {
                              const bool watch = OnOff(args[0], "watch", "close", "ad watch|close");
-                             auto& network = ctx.world().Service<Platform::Ads::AdNetwork>();
+                             auto& network = AdTests(ctx);
                              if (!network.IsShowing())
                                throw ScriptFailure::Expected("a full-screen advert on screen", "none");
                              watch ? network.Watch() : network.CloseShown();

@@ -1,6 +1,7 @@
 #include "audio/AudioManager.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/Needs.h"
 #include "platform/core/World.h"
 #include "platform/data/DataError.h"
 
@@ -17,8 +18,7 @@ constexpr const char* kSeFolder = "Audio/SE/";
 // The players are editor data the manager cannot work without: a missing one is a clear error.
 AudioSource& Player(const Platform::Ref<AudioSource>& source, const char* field, const AudioManager& owner) {
   if (AudioSource* s = source.Get()) return *s;
-  throw Platform::MissingReference("AudioManager on \"" + owner.gameObject()->Path() + "\": " + field +
-                                   " is not set or was destroyed");
+  Platform::ThrowNeeds(owner, std::string(field) + " is not set or was destroyed");
 }
 
 }  // namespace
@@ -116,6 +116,8 @@ void AudioManager::SEPlayOneShot(const AudioClip& clip) {
 void AudioManager::SEMute() { Player(SESource, "SESource", *this).SetMute(true); }
 
 void AudioManager::SEUnMute() { Player(SESource, "SESource", *this).SetMute(false); }
+
+bool AudioManager::IsMuted() const { return (BGMSource && BGMSource->mute) || (SESource && SESource->mute); }
 
 void AudioManager::SEStop() { Player(SESource, "SESource", *this).Stop(); }
 

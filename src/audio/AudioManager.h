@@ -43,6 +43,8 @@ class AudioManager : public State::Singleton<AudioManager> {
   void SEMute();
   void SEUnMute();
   void SEStop();
+  // Whether music or effects are muted now (the sound switch shows it when it is created).
+  bool IsMuted() const;
 
   void Awake() override;
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "audio/AudioManager.h"
+#include "platform/core/Needs.h"
 #include "platform/core/World.h"
 #include "platform/data/Instantiate.h"
 
@@ -56,9 +57,9 @@ void OmakeManager::Awake() {
 void OmakeManager::RequireLevel(OmakeLevelType kind, std::string_view mistakeName) const {
   if (!IsDefined(_omakeLevel)) BadLevel(_omakeLevel);
   if (_omakeLevel == kind) return;
-  throw std::invalid_argument("OmakeManager on \"" + gameObject()->Path() + "\" plays the " +
-                              std::string(EnumName(_omakeLevel)) + " level; " + std::string(mistakeName) +
-                              " is a difference of the " + std::string(EnumName(kind)) + " level");
+  throw std::invalid_argument(Platform::NeedsMessage(
+      *this, "plays the " + std::string(EnumName(_omakeLevel)) + " level; " + std::string(mistakeName) +
+                 " is a difference of the " + std::string(EnumName(kind)) + " level"));
 }
 
 void OmakeManager::OnFind(EasyMistakeName mistakeName) {
@@ -75,16 +76,15 @@ template <class Name>
 void OmakeManager::Find(OrderedDict<Name, FindSet>& sets, Name mistakeName) {
   FindSet* set = sets.TryGet(mistakeName);
   if (!set)
-    throw std::out_of_range("OmakeManager on \"" + gameObject()->Path() + "\" has no difference named " +
-                            std::string(EnumName(mistakeName)));
+    throw std::out_of_range(
+        Platform::NeedsMessage(*this, "has no difference named " + std::string(EnumName(mistakeName))));
   if (set->isFind) return;
   if (auto* audio = Audio::AudioManager::Instance()) audio->SEPlayOneShot(_correctClip);
   set->isFind = true;
   for (auto& mark : set->displayCheckMark)
     if (auto* o = mark.Get()) o->SetActive(true);
   if (!IsClearAnswer()) return;
-  if (!_omakeClearPrefab)
-    throw MissingReference("OmakeManager on \"" + gameObject()->Path() + "\": _omakeClearPrefab is not set");
+  if (!_omakeClearPrefab) Platform::ThrowNeeds(*this, "_omakeClearPrefab is not set");
   GameObject* parent = gameObject()->parent();
   Instantiate(GetWorld(), _omakeClearPrefab, parent ? parent->transform() : nullptr);
 }

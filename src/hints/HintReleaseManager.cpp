@@ -45,7 +45,17 @@ void CreateNew(const char* key, Flags& flags) {
 
 void HintReleaseManager::Awake() {
   if (!SetSingleton()) return;
+  try {
+    Load();
+  } catch (...) {
+    // Lists read only in part must not be saved over the ones on disk.
+    loadFailed_ = true;
+    throw;
+  }
   registered_ = true;
+}
+
+void HintReleaseManager::Load() {
   auto& store = State::Store();
   if (!store.HasKey(kHintKey)) {
     CreateNewHintStateData();
@@ -64,9 +74,11 @@ void HintReleaseManager::Awake() {
 void HintReleaseManager::CreateNewHintStateData() { CreateNew(kHintKey, hintReleaseStates); }
 void HintReleaseManager::CreateNewAnswerStateData() { CreateNew(kAnswerKey, answerReleaseStates); }
 
-void HintReleaseManager::SaveHintReleaseStates() { State::Store().SaveIntList(kHintKey, ToList(hintReleaseStates)); }
+void HintReleaseManager::SaveHintReleaseStates() {
+  if (!loadFailed_) State::Store().SaveIntList(kHintKey, ToList(hintReleaseStates));
+}
 void HintReleaseManager::SaveAnswerReleaseStates() {
-  State::Store().SaveIntList(kAnswerKey, ToList(answerReleaseStates));
+  if (!loadFailed_) State::Store().SaveIntList(kAnswerKey, ToList(answerReleaseStates));
 }
 
 void HintReleaseManager::OnApplicationPause(bool paused) {

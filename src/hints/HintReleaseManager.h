@@ -25,10 +25,13 @@ class HintReleaseManager : public State::Singleton<HintReleaseManager> {
   void SaveAnswerReleaseStates();
 
  private:
+  void Load();
   void CreateNewHintStateData();
   void CreateNewAnswerStateData();
-  // A copy that found another registered must not save its empty lists over the real ones.
+  // A copy that found another registered must not save its empty lists over the real ones, nor
+  // one whose load failed.
   bool registered_ = false;
+  bool loadFailed_ = false;
 };
 
 }  // namespace Brennik::Scripts::Hint

@@ -1,14 +1,16 @@
 #include "items/ItemPanelManager.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "items/ItemButton.h"
 #include "items/Require.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Needs.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
-#include "platform/data/DataFile.h"
 #include "platform/data/Instantiate.h"
 #include "platform/render/Image.h"
 #include "state/StateManager.h"
@@ -94,22 +96,16 @@ void ItemPanelManager::DoubleTapItemButton(ItemName itemName) {
   detailItemName = itemName;
   Platform::GameObject* view = world.FindWithTag("ItemDetailImage");
   auto* image = view ? view->GetComponent<Platform::Image>() : nullptr;
-  if (!image)
-    throw Platform::MissingReference("ItemPanelManager on \"" + gameObject()->Path() +
-                                     "\": _itemDetailCanvasPrefab has no active Image tagged ItemDetailImage");
+  if (!image) Platform::ThrowNeeds(*this, "_itemDetailCanvasPrefab has no active Image tagged ItemDetailImage");
   const Platform::Sprite* picture = detailImages.TryGet(itemName);
-  if (!picture)
-    throw Platform::MissingReference("ItemPanelManager on \"" + gameObject()->Path() + "\": detailImages has no " +
-                                     NameOf(itemName));
+  if (!picture) Platform::ThrowNeeds(*this, "detailImages has no " + NameOf(itemName));
   image->sprite = *picture;
 }
 
 ItemButton& ItemPanelManager::ButtonOf(ItemName itemName) const {
   const auto* object = createdItemButtons.TryGet(itemName);
   ItemButton* button = object && object->Get() ? (*object)->GetComponent<ItemButton>() : nullptr;
-  if (!button)
-    throw Platform::MissingReference("ItemPanelManager on \"" + gameObject()->Path() + "\": no ItemButton for " +
-                                     NameOf(itemName));
+  if (!button) Platform::ThrowNeeds(*this, "no ItemButton for " + NameOf(itemName));
   return *button;
 }
 
@@ -120,19 +116,36 @@ const ItemPanelManager::ItemDef* ItemPanelManager::DefOf(ItemName itemName) cons
 }
 
 void ItemPanelManager::ArrangeButtons() {
+  struct Placed {
+    Platform::RectTransform* rect;
+    float x;
+  };
+  std::vector<Placed> placed;
   float x = 0;
-  bool first = true;
   for (const auto& [item, object] : createdItemButtons) {
     auto* rect = object ? dynamic_cast<Platform::RectTransform*>(object->transform()) : nullptr;
     const ItemDef* def = DefOf(item);
     if (!rect || !def) continue;
-    if (first) {
-      const auto& root = def->itemButtonPrefab->file->roots.front();
-      x = root.rectData.anchoredPosition.x;
-      first = false;
-    }
-    rect->anchoredPosition.x = x;
+    if (placed.empty()) x = def->itemButtonPrefab->RootAnchoredPosition().x;
+    placed.push_back({rect, x});
     x += rect->sizeDelta.x + _buttonSpacing;
+  }
+  if (placed.empty()) return;
+  // More items than the bar has room for (solving out of hint order can leave eight in hand):
+  // share the room between them with smaller buttons, so that every one stays on screen.
+  const float firstLeft = placed.front().x - placed.front().rect->sizeDelta.x / 2;
+  const float lastRight = placed.back().x + placed.back().rect->sizeDelta.x / 2;
+  auto* bar = dynamic_cast<Platform::RectTransform*>(transform());
+  const float room = bar ? std::min(bar->sizeDelta.x / 2, -firstLeft) : -firstLeft;
+  float scale = 1;
+  if (room > 0 && lastRight > room) {
+    const float step = (room - firstLeft) / static_cast<float>(placed.size());
+    scale = std::min(1.0f, (step - _buttonSpacing) / placed.front().rect->sizeDelta.x);
+    for (std::size_t i = 0; i < placed.size(); ++i) placed[i].x = firstLeft + step * (static_cast<float>(i) + 0.5f);
+  }
+  for (const Placed& p : placed) {
+    p.rect->anchoredPosition.x = p.x;
+    p.rect->localScale = {scale, scale, 1};
   }
 }
 

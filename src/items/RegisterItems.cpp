@@ -8,7 +8,7 @@
 #include "items/ItemPanelManager.h"
 #include "platform/core/Enum.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/headless/ScriptCommands.h"
+#include "platform/script/ScriptCommands.h"
 
 namespace Brennik::Scripts {
 

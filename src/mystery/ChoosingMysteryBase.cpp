@@ -7,20 +7,16 @@
 #include "mystery/ClearSequence.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/rx/Scheduler.h"
 #include "state/InputManager.h"
 
 namespace Brennik::Scripts::Mystery {
 using Platform::Debug;
 
-namespace {
-constexpr float kClearWaitSeconds = 0.8f;
-}
-
 void ChoosingMysteryBase::TryClearMystery(State::StateName userInput) {
   // An empty answer could never be entered; say so rather than judge nonsense.
-  if (choosingAnswer.empty())
-    throw std::invalid_argument("ChoosingMysteryBase on \"" + gameObject()->Path() + "\": choosingAnswer is empty");
+  if (choosingAnswer.empty()) throw std::invalid_argument(Platform::NeedsMessage(*this, "choosingAnswer is empty"));
   auto& gate = Item::Require(State::InputManager::Instance());
   gate.SetCanMoveRoom(true);
   if (ClearCoroutine) ClearCoroutine->Dispose();
@@ -30,14 +26,9 @@ void ChoosingMysteryBase::TryClearMystery(State::StateName userInput) {
   changeUserAnswerSubject.OnNext(userAnswer);
   switch (JudgeCorrectAnswer()) {
     case AnswerState::Complete:
-      Debug::Log("Complete");
-      gate.SetCanMoveRoom(false);
-      waiting_ = true;
-      ClearCoroutine = DelayMethod(kClearWaitSeconds, [this] {
-        waiting_ = false;
-        Item::Require(State::InputManager::Instance()).SetCanMoveRoom(true);
-        ClearMystery();
-      });
+      ClearCoroutine = WaitThenClear(
+          waiting_, [this](float wait, std::function<void()> then) { return DelayMethod(wait, std::move(then)); },
+          [this] { ClearMystery(); });
       return;
     case AnswerState::Correct:
       Debug::Log("Correct");

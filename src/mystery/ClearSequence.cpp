@@ -12,6 +12,24 @@
 
 namespace Brennik::Scripts::Mystery {
 
+namespace {
+constexpr float kClearWaitSeconds = 0.8f;
+}
+
+Platform::Disposable WaitThenClear(bool& waiting,
+                                   const std::function<Platform::Disposable(float, std::function<void()>)>& delayMethod,
+                                   std::function<void()> clearMystery) {
+  Platform::Debug::Log("Complete");
+  Item::Require(State::InputManager::Instance()).SetCanMoveRoom(false);
+  waiting = true;
+  // The timer is bound to the puzzle, which owns `waiting`: it cannot outlive the flag.
+  return delayMethod(kClearWaitSeconds, [&waiting, clearMystery = std::move(clearMystery)] {
+    waiting = false;
+    Item::Require(State::InputManager::Instance()).SetCanMoveRoom(true);
+    clearMystery();
+  });
+}
+
 void RunClearSequence(Platform::Component& puzzle, State::StateName misteryName,
                       std::optional<std::string_view> clearLog,
                       const std::function<void(std::function<void()>)>& continuousPlayback,

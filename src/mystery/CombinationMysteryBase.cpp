@@ -10,10 +10,6 @@
 namespace Brennik::Scripts::Mystery {
 using Platform::Debug;
 
-namespace {
-constexpr float kClearWaitSeconds = 0.8f;
-}
-
 void CombinationMysteryBase::TryClearMystery(State::StateName /*userInput*/) {
   auto& gate = Item::Require(State::InputManager::Instance());
   gate.SetCanMoveRoom(true);
@@ -21,14 +17,9 @@ void CombinationMysteryBase::TryClearMystery(State::StateName /*userInput*/) {
   waiting_ = false;
   switch (JudgeCorrectAnswer()) {
     case AnswerState::Complete:
-      Debug::Log("Complete");
-      gate.SetCanMoveRoom(false);
-      waiting_ = true;
-      ClearCoroutine = DelayMethod(kClearWaitSeconds, [this] {
-        waiting_ = false;
-        Item::Require(State::InputManager::Instance()).SetCanMoveRoom(true);
-        ClearMystery();
-      });
+      ClearCoroutine = WaitThenClear(
+          waiting_, [this](float wait, std::function<void()> then) { return DelayMethod(wait, std::move(then)); },
+          [this] { ClearMystery(); });
       return;
     case AnswerState::Mistake:
       Debug::Log("Mistake");

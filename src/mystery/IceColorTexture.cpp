@@ -5,14 +5,13 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Enum.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/core/Ref.h"
 
 namespace Brennik::Scripts::Mystery {
 
 void IceColorTexture::Start() {
-  if (!_iceColorMystery)
-    throw Platform::MissingReference("IceColorTexture on \"" + gameObject()->Path() +
-                                     "\": _iceColorMystery is not set");
+  if (!_iceColorMystery) Platform::ThrowNeeds(*this, "_iceColorMystery is not set");
   _iceColorMystery->OnChangeUserAnswer()
       .Subscribe([this](const std::vector<State::StateName>& userAnswer) { UpdateTexture(userAnswer); })
       .AddTo(gameObject());
@@ -32,13 +31,13 @@ void IceColorTexture::UpdateTexture(const std::vector<State::StateName>& userAns
   const std::size_t u = userAnswer.size();
   if (u == 0) return;
   if (u > r)
-    Platform::Debug::LogError("IceColorTexture on \"" + gameObject()->Path() + "\": " + std::to_string(r) +
-                              " _spriteRenderers cannot show " + std::to_string(u) + " inputs");
+    Platform::Debug::LogError(Platform::NeedsMessage(
+        *this, std::to_string(r) + " _spriteRenderers cannot show " + std::to_string(u) + " inputs"));
   for (std::size_t j = u > r ? u - r : 0; j < u; ++j) {
     const Platform::Sprite* picture = _spriteDefs.TryGet(userAnswer[j]);
     if (!picture) {
-      Platform::Debug::LogError("IceColorTexture on \"" + gameObject()->Path() + "\": _spriteDefs has no " +
-                                std::string(Platform::EnumName(userAnswer[j])));
+      Platform::Debug::LogError(
+          Platform::NeedsMessage(*this, "_spriteDefs has no " + std::string(Platform::EnumName(userAnswer[j]))));
       continue;
     }
     if (auto* slot = _spriteRenderers[r - u + j].Get()) slot->sprite = *picture;

@@ -9,6 +9,7 @@
 #include "mystery/IceColorTexture.h"
 #include "mystery/MedalMystery.h"
 #include "mystery/PuddingMystery.h"
+#include "mystery/TypedAnswerSlots.h"
 #include "platform/data/ComponentRegistry.h"
 
 namespace Brennik::Scripts {
@@ -23,6 +24,7 @@ void RegisterMysteryComponents(Platform::ComponentRegistry& registry) {
   registry.Add<Mystery::CoffeeCafeMystery>("CoffeeCafeMystery");
   registry.Add<Mystery::IceColorMystery>("IceColorMystery");
   registry.Add<Mystery::IceColorTexture>("IceColorTexture");
+  registry.Add<Mystery::TypedAnswerSlots>("TypedAnswerSlots");
 }
 
 }  // namespace Brennik::Scripts

@@ -29,7 +29,12 @@ void WithPopup(const Platform::Ref<Platform::GameObject>& canvas, Start&& start)
 }  // namespace
 
 void ShowBlackCanvas(const Platform::Ref<Platform::GameObject>& canvas, std::function<void()> onShown) {
-  WithPopup(canvas, [&](UI::Tween::DOTweenSetting& tween) { tween.StartShowingTweens(std::move(onShown)); });
+  WithPopup(canvas, [&](UI::Tween::DOTweenSetting& tween) {
+    // A template that shows by itself would start again without `onShown`, and the sequence
+    // (holding the gate) would never go on.
+    tween.ChangeToNotAutoStart();
+    tween.StartShowingTweens(std::move(onShown));
+  });
 }
 
 void HideBlackCanvas(const Platform::Ref<Platform::GameObject>& canvas) {

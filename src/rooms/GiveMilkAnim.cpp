@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "items/Require.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Needs.h"
 #include "platform/core/World.h"
 #include "platform/data/Instantiate.h"
 #include "platform/rx/Scheduler.h"
@@ -14,7 +15,7 @@ namespace Brennik::Scripts::Room {
 
 void GiveMilkAnim::OnPushed() {
   if (!IsValidTouch()) {
-    Platform::Debug::Log("Invalid");
+    RefuseTouch();
     return;
   }
   StartAnim();
@@ -23,8 +24,7 @@ void GiveMilkAnim::OnPushed() {
 void GiveMilkAnim::StartAnim() {
   // Checked before the gate closes: a sequence that cannot run must not lock input for good.
   if (!_blackCanvasPrefab || !_milkSpriteRen) {
-    Platform::Debug::LogError("GiveMilkAnim on \"" + gameObject()->Path() +
-                              "\": _blackCanvasPrefab and _milkSpriteRen must be set");
+    Platform::Debug::LogError(Platform::NeedsMessage(*this, "_blackCanvasPrefab and _milkSpriteRen must be set"));
     return;
   }
   Item::Require(State::InputManager::Instance()).SetIsAnimating(true);

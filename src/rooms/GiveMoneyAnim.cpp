@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "items/Require.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Needs.h"
 #include "platform/core/World.h"
 #include "platform/data/Instantiate.h"
 #include "platform/rx/Scheduler.h"
@@ -15,7 +16,7 @@ namespace Brennik::Scripts::Room {
 
 void GiveMoneyAnim::OnPushed() {
   if (!IsValidTouch()) {
-    Platform::Debug::Log("Invalid");
+    RefuseTouch();
     return;
   }
   StartAnim();
@@ -24,8 +25,7 @@ void GiveMoneyAnim::OnPushed() {
 void GiveMoneyAnim::StartAnim() {
   // Checked before the gate closes: a sequence that cannot run must not lock input for good.
   if (!_blackCanvasPrefab || !_moneySpriteRen) {
-    Platform::Debug::LogError("GiveMoneyAnim on \"" + gameObject()->Path() +
-                              "\": _blackCanvasPrefab and _moneySpriteRen must be set");
+    Platform::Debug::LogError(Platform::NeedsMessage(*this, "_blackCanvasPrefab and _moneySpriteRen must be set"));
     return;
   }
   Item::Require(State::InputManager::Instance()).SetIsAnimating(true);
@@ -47,8 +47,7 @@ void GiveMoneyAnim::CompBlackout() {
     if (self) {
       auto* handler = self->GetComponent<MoveHandler>();
       if (!handler)
-        Platform::Debug::LogError("GiveMoneyAnim on \"" + self->gameObject()->Path() +
-                                  "\": no MoveHandler on the object; the room stays");
+        Platform::Debug::LogError(Platform::NeedsMessage(*self, "no MoveHandler on the object; the room stays"));
       else
         handler->MoveRoom();
     }

@@ -45,7 +45,7 @@ void MoveHandler::MoveRoom() {
   auto& gate = Item::Require(State::InputManager::Instance());
   if (gate.IsLoadingRoom() || gate.IsDestroyingRoom()) return;
   if (needStateCheck && !HoldsAny(checkStateSetList)) return;
-  if (!CheckDestination(nextRoom, *gameObject(), "MoveHandler", "nextRoom")) return;
+  if (!CheckDestination(nextRoom, *this, "nextRoom")) return;
   gate.SetIsDestroyingRoom(true);
   gate.SetIsLoadingRoom(true);
   Item::Require(Audio::AudioManager::Instance()).SEPlayOneShot(seClip);

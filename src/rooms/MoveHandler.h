@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/data/Codec.h"
+#include "rooms/RoomBase.h"
 #include "rooms/StateSet.h"
 #include "state/NotifyDictionary.h"
 #include "state/Singleton.h"
@@ -38,7 +39,9 @@ class MoveHandler : public State::SerializedComponent {
         .Add("isInvalidCollider", &MoveHandler::isInvalidCollider)
         .Add("invalidColliderStateSetList", &MoveHandler::invalidColliderStateSetList)
         .Add("isRejudgeValidCollider", &MoveHandler::isRejudgeValidCollider)
-        .Add("rejudgeValidColliderStates", &MoveHandler::rejudgeValidColliderStates);
+        .Add("rejudgeValidColliderStates", &MoveHandler::rejudgeValidColliderStates)
+        .Rule<MoveHandler>(
+            [](const MoveHandler& c, Platform::FieldRules& r) { CheckIsRoom(c.nextRoom, "nextRoom", r); });
   }
 
   // Creates nextRoom at the top of the scene and destroys the root of this handler's tree, unless

@@ -7,6 +7,7 @@
 #include "items/ItemPanelManager.h"
 #include "items/Require.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Needs.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "rooms/MoveHandler.h"
@@ -47,6 +48,7 @@ void ObjectBase::OnDestroy() {
 }
 
 void ObjectBase::Init() {
+  RepairDialValue();
   LoadSprite();
   auto& states = States();
   for (StateName state : observableStates)
@@ -55,13 +57,27 @@ void ObjectBase::Init() {
     observingActions.push_back(states.RegistCallback(state, [this](int) { JudgeValidCollider(); }));
 }
 
+bool ObjectBase::IsDial() const { return isChangeStates && changeStateType == ChangeStateType::IsInt; }
+
+// Only a dial knows the range of its input: a saved value outside it is damaged progress, and the
+// input starts again at 0 (saved with the next save).
+void ObjectBase::RepairDialValue() {
+  if (!IsDial()) return;
+  auto& states = States();
+  const int v = states.Get(ownState);
+  if (v >= 0 && v <= maxStates) return;
+  Debug::Log("データの破損を確認しました。再作成します。");
+  Debug::LogWarning(Platform::NeedsMessage(*this, "saved " + std::string(Platform::EnumName(ownState, "ownState")) +
+                                                      " = " + std::to_string(v) + " is outside 0.." +
+                                                      std::to_string(maxStates) + "; it starts again at 0"));
+  states[ownState] = 0;
+}
+
 void ObjectBase::LoadSprite() {
   for (const auto& def : setSpriteInfo) {
     if (!HoldsAll(def.stateSets)) continue;
     auto* renderer = GetComponent<Platform::SpriteRenderer>();
-    if (!renderer)
-      throw Platform::MissingReference("ObjectBase on \"" + gameObject()->Path() +
-                                       "\": setSpriteInfo needs a SpriteRenderer on the object");
+    if (!renderer) Platform::ThrowNeeds(*this, "setSpriteInfo needs a SpriteRenderer on the object");
     renderer->sprite = def.setSprite;
     return;
   }
@@ -70,6 +86,7 @@ void ObjectBase::LoadSprite() {
 void ObjectBase::JudgeValidCollider() {
   auto* collider = GetComponent<Platform::BoxCollider2D>();
   if (!collider) {
+    // A bare "1" is the line the trace has here; logs are compared against it, so keep it.
     Debug::Log("1");
     return;
   }
@@ -107,9 +124,7 @@ bool ObjectBase::IsClearMystery() { return States().Get(myteryName) == 1; }
 IMysteryBase& ObjectBase::Mystery() const {
   Platform::GameObject* holder = mysteryManageObject.Get();
   IMysteryBase* mystery = holder ? holder->GetComponent<IMysteryBase>() : nullptr;
-  if (!mystery)
-    throw Platform::MissingReference("ObjectBase on \"" + gameObject()->Path() +
-                                     "\": mysteryManageObject carries no puzzle component");
+  if (!mystery) Platform::ThrowNeeds(*this, "mysteryManageObject carries no puzzle component");
   return *mystery;
 }
 
@@ -117,7 +132,7 @@ void ObjectBase::OnPushed() {
   const std::string& name = gameObject()->name();
   Debug::Log(name + ": ObjectBase OnPushed");
   if (!IsValidTouch()) {
-    Debug::Log("Invalid");
+    RefuseTouch();
     return;
   }
   if (needTouchSound) {
@@ -137,15 +152,21 @@ void ObjectBase::OnPushed() {
   if (isMoveRoom) {
     Debug::Log(name + "部屋移動処理を呼び出す");
     auto* handler = GetComponent<MoveHandler>();
-    if (!handler)
-      throw Platform::MissingReference("ObjectBase on \"" + gameObject()->Path() +
-                                       "\": isMoveRoom needs a MoveHandler on the object");
+    if (!handler) Platform::ThrowNeeds(*this, "isMoveRoom needs a MoveHandler on the object");
     handler->MoveRoom();
   }
 }
 
+void ObjectBase::RefuseTouch() {
+  Debug::Log("Invalid");
+  refuseTouchSubject_.OnNext();
+}
+
 void ObjectBase::OnPointerDown() {
-  if (!IsValidTouch()) return;
+  if (!IsValidTouch()) {
+    refuseTouchSubject_.OnNext();
+    return;
+  }
   if (needTouchSound) Item::Require(Audio::AudioManager::Instance()).SEPlayOneShot(touchSound);
   ChangeState(true);
 }
@@ -166,7 +187,8 @@ void ObjectBase::ChangeState(bool isDown) {
       break;
     case ChangeStateType::IsInt: {
       const int v = states.Get(ownState);
-      states[ownState] = v == maxStates ? 0 : v + 1;
+      // Outside the range (written by other means) wraps as well: v + 1 must never overflow.
+      states[ownState] = v < 0 || v >= maxStates ? 0 : v + 1;
       break;
     }
     case ChangeStateType::IsBool:

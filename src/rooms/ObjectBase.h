@@ -7,6 +7,7 @@
 #include "platform/core/OrderedDict.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Codec.h"
+#include "platform/rx/Subject.h"
 #include "rooms/IMysteryBase.h"
 #include "rooms/StateSet.h"
 #include "state/ItemName.h"
@@ -38,6 +39,7 @@ class ObjectBase : public State::SerializedComponent {
   bool isChangeSprite = false;  // goes with setSpriteInfo in the editor; not read
   State::StateName ownState = State::StateName::NoSet;
   Platform::Ref<Platform::GameObject> mysteryManageObject;
+  // Spelt as the editor data spells the field ("myteryName"); renaming it breaks every room file.
   State::StateName myteryName = State::StateName::NoSet;
   std::vector<SpriteDef> setSpriteInfo;
   std::vector<State::StateName> observableStates;
@@ -98,6 +100,9 @@ class ObjectBase : public State::SerializedComponent {
   void Start() override;
   void OnDestroy() override;
 
+  // A touch that did not count (the reason is logged first), so that the object can answer it.
+  Platform::Rx::Signal& OnRefuseTouch() { return refuseTouchSubject_; }
+
  protected:
   // The handling of a click.
   virtual void OnPushed();
@@ -107,8 +112,13 @@ class ObjectBase : public State::SerializedComponent {
   bool IsValidTouch();
   void ChangeState(bool isDown);
   bool IsClearMystery();
+  // Logs "Invalid" and tells OnRefuseTouch: the end of every click that did not count.
+  void RefuseTouch();
 
  private:
+  Platform::Rx::Signal refuseTouchSubject_;
+  bool IsDial() const;
+  void RepairDialValue();
   void OnPointerDown();
   void OnPointerUp();
   void JudgeValidCollider();

@@ -8,8 +8,10 @@
 #include "rooms/MovePanel.h"
 #include "rooms/ObjectBase.h"
 #include "rooms/PushableButton.h"
+#include "rooms/RefusedTouchShake.h"
 #include "rooms/RoomBase.h"
 #include "rooms/SmartphoneAnim.h"
+#include "rooms/TapPunch.h"
 
 namespace Brennik::Scripts {
 
@@ -19,6 +21,8 @@ void RegisterRoomsComponents(Platform::ComponentRegistry& registry) {
   registry.Add<Room::GiveMoneyAnim>("GiveMoneyAnim");
   registry.Add<Room::SmartphoneAnim>("SmartphoneAnim");
   registry.Add<Room::PushableButton>("PushableButton");
+  registry.Add<Room::RefusedTouchShake>("RefusedTouchShake");
+  registry.Add<Room::TapPunch>("TapPunch");
   registry.Add<Room::RoomBase>("RoomBase");
   registry.Add<Room::MovePanel>("MovePanel");
   registry.Add<Room::MoveButton>("MoveButton");

@@ -49,13 +49,30 @@ void RoomBase::MoveRoom(MoveButton::ButtonType buttonType) {
       throw Platform::ArgumentOutOfRange("buttonType", static_cast<long long>(buttonType));
   }
   // Checked before the gate closes: a missing neighbour must not lock input for good.
-  if (!CheckDestination(*room, *gameObject(), "RoomBase", field)) return;
+  if (!CheckDestination(*room, *this, field)) return;
   auto& gate = Item::Require(State::InputManager::Instance());
   gate.SetIsDestroyingRoom(true);
   gate.SetIsLoadingRoom(true);
   Item::Require(Audio::AudioManager::Instance()).SEPlayOneShot(*se ? *se : defaultMoveSe);
   Debug::Log("Move to " + TemplateName(*room));
   ReplaceRoom(*room, *gameObject());
+}
+
+void RoomBase::CheckRooms(const RoomBase& c, Platform::FieldRules& r) {
+  if (c.moveMode == MoveMode::Back) {
+    if (!c.backRoomPrefab) r.Fail("backRoomPrefab", "is needed when moveMode is Back");
+  } else {
+    if (!c.leftRoomPrefab) r.Fail("leftRoomPrefab", "is needed when moveMode is LeftAndRight");
+    if (!c.rightRoomPrefab) r.Fail("rightRoomPrefab", "is needed when moveMode is LeftAndRight");
+  }
+  const std::pair<const char*, const Platform::Template*> rooms[] = {
+      {"leftRoomPrefab", &c.leftRoomPrefab}, {"rightRoomPrefab", &c.rightRoomPrefab}, {"backRoomPrefab", &c.backRoomPrefab}};
+  for (const auto& [field, room] : rooms) CheckIsRoom(*room, field, r);
+}
+
+void CheckIsRoom(const Platform::Template& room, const char* field, Platform::FieldRules& r) {
+  if (room && !room->RootMayHave("RoomBase"))
+    r.Fail(field, "template \"" + room->path + "\" is not a room (its root has no RoomBase)");
 }
 
 }  // namespace Brennik::Scripts::Room

@@ -32,8 +32,11 @@ class RoomBase : public Platform::Component {
         .Add("rightAdditionalSe", &RoomBase::rightAdditionalSe)
         .Add("backRoomPrefab", &RoomBase::backRoomPrefab)
         .Add("backMoveSe", &RoomBase::backMoveSe)
-        .Add("backAdditionalSe", &RoomBase::backAdditionalSe);
+        .Add("backAdditionalSe", &RoomBase::backAdditionalSe)
+        .Rule<RoomBase>(CheckRooms);
   }
+  // The move buttons the mode shows each need a room to go to, and every room named is a room.
+  static void CheckRooms(const RoomBase& c, Platform::FieldRules& r);
 
   void Start() override;
   void OnDestroy() override;
@@ -41,5 +44,8 @@ class RoomBase : public Platform::Component {
  private:
   void MoveRoom(MoveButton::ButtonType buttonType);
 };
+
+// A field that names a room to move to: its template's root must carry a RoomBase.
+void CheckIsRoom(const Platform::Template& room, const char* field, Platform::FieldRules& r);
 
 }  // namespace Brennik::Scripts::Room

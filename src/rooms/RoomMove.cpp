@@ -1,27 +1,31 @@
 #include "rooms/RoomMove.h"
 
-#include <filesystem>
+#include <string>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/core/World.h"
-#include "platform/data/DataFile.h"
 #include "platform/data/Instantiate.h"
 
 namespace Brennik::Scripts::Room {
 
-std::string TemplateName(const Platform::Template& room) {
-  if (room && room->file && !room->file->roots.empty() && !room->file->roots.front().name.empty())
-    return room->file->roots.front().name;
-  return room ? std::filesystem::path(room->path).stem().string() : "null";
-}
+std::string TemplateName(const Platform::Template& room) { return room ? room->RootName() : "null"; }
 
-bool CheckDestination(const Platform::Template& room, const Platform::GameObject& from, const char* component,
-                      const char* field) {
-  if (room) return true;
-  Platform::Debug::LogError(std::string(component) + " on \"" + from.Path() + "\": " + field +
-                            " is not set; the room cannot be left this way");
-  return false;
+bool CheckDestination(const Platform::Template& room, const Platform::Component& from, const char* field) {
+  if (!room) {
+    Platform::Debug::LogError(
+        Platform::NeedsMessage(from, std::string(field) + " is not set; the room cannot be left this way"));
+    return false;
+  }
+  // Only a room's RoomBase opens the gate again once the move is done.
+  if (!room->RootMayHave(kRoomBaseType)) {
+    Platform::Debug::LogError(Platform::NeedsMessage(
+        from,
+        std::string(field) + " \"" + room->path + "\" has no RoomBase on its root; the room cannot be left this way"));
+    return false;
+  }
+  return true;
 }
 
 void ReplaceRoom(const Platform::Template& room, Platform::GameObject& inCurrentRoom) {

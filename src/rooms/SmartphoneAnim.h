@@ -1,6 +1,10 @@
 #pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/core/Disposable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "rooms/ObjectBase.h"
@@ -38,6 +42,11 @@ class SmartphoneAnim : public ObjectBase {
   void StartAnim();
   void ResetAnim();
   void SetPanelsActive(bool value);
+  // The character at `i`; an entry that is not set (or gone) is an error naming the field.
+  Platform::GameObject& Chara(std::size_t i) const;
+  // Runs one step of the clip; if it fails, the clip ends with everything put back.
+  void Guarded(const std::function<void()>& step);
+  std::vector<Platform::Disposable> clipTimers;
 };
 
 }  // namespace Brennik::Scripts::Room

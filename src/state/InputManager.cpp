@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Needs.h"
 
 namespace Brennik::Scripts::State {
 
@@ -72,8 +73,8 @@ void InputManager::ApplyToEventSystem() {
     es->SetActive(canInput);
     return;
   }
-  Platform::Debug::LogError("InputManager on \"" + gameObject()->Path() +
-                            "\": _eventSystemObj is not set or was destroyed; input cannot be switched");
+  Platform::Debug::LogError(
+      Platform::NeedsMessage(*this, "_eventSystemObj is not set or was destroyed; input cannot be switched"));
 }
 
 }  // namespace Brennik::Scripts::State

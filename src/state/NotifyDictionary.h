@@ -68,6 +68,7 @@ class NotifyDictionary {
   // call, in registration order. A callback that throws stops the rest; the error reaches the caller.
   void Set(const TKey& key, TValue value) {
     values_.Set(key, value);
+    ++writes_;
     std::vector<std::shared_ptr<const Callback>> run;
     if (const auto* entry = callbacks_->TryGet(key)) {
       run.reserve(entry->size());
@@ -104,6 +105,9 @@ class NotifyDictionary {
   // A plain copy of the pairs in insertion order, for saving.
   const Platform::OrderedDict<TKey, TValue>& Values() const { return values_; }
 
+  // How many indexer writes there have been: a change of it tells an owner there is something to save.
+  std::uint64_t WriteCount() const { return writes_; }
+
   // Registrations standing for a key (tests and diagnostics).
   std::size_t CallbackCount(const TKey& key) const {
     const auto* entry = callbacks_->TryGet(key);
@@ -136,6 +140,7 @@ class NotifyDictionary {
   Platform::OrderedDict<TKey, TValue> values_;
   std::shared_ptr<Registry> callbacks_ = std::make_shared<Registry>();
   std::uint64_t nextToken_ = 0;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace Brennik::Scripts::State

@@ -4,7 +4,7 @@
 
 #include "platform/core/Enum.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/headless/ScriptCommands.h"
+#include "platform/script/ScriptCommands.h"
 #include "state/InputManager.h"
 #include "state/StateManager.h"
 

@@ -32,7 +32,36 @@ bool LoadComplete(const char* key, Platform::OrderedDict<E, V>& out) {
 
 void StateManager::Awake() {
   if (!SetSingleton()) return;
+  try {
+    Load();
+  } catch (...) {
+    // What was read so far is partial: saving it would replace good progress on disk.
+    loadFailed_ = true;
+    throw;
+  }
   loaded_ = true;
+  // Progress is kept as it is made, so a crash or a killed process loses at most one frame.
+  GetWorld().EveryEndOfFrame([this] { SaveIfChanged(); }).AddTo(this);
+}
+
+void StateManager::SaveIfChanged() {
+  if (!loaded_ || allStates.WriteCount() == savedWrites_) return;
+  try {
+    SaveStates();
+    saveFailing_ = false;
+  } catch (const std::exception& e) {
+    // Tried again next frame; said once, not sixty times a second.
+    if (!saveFailing_) Debug::LogError(std::string("The progress could not be saved: ") + e.what());
+    saveFailing_ = true;
+  }
+}
+
+void StateManager::OnDestroy() {
+  // Writes made after this frame's end-of-frame save (by objects destroyed before this one).
+  SaveIfChanged();
+}
+
+void StateManager::Load() {
   auto& store = Store();
   if (!store.HasKey(kAllStatesKey)) {
     CreateNewStateData();
@@ -64,9 +93,16 @@ void StateManager::LoadItemFirstGetStates() {
   CreateNewItemFirstGetData();
 }
 
-void StateManager::SaveStates() { Store().SaveDict(kAllStatesKey, allStates.Values()); }
+void StateManager::SaveStates() {
+  if (loadFailed_) return;
+  const auto writes = allStates.WriteCount();
+  Store().SaveDict(kAllStatesKey, allStates.Values());
+  savedWrites_ = writes;
+}
 
-void StateManager::SaveItemFirstGetStates() { Store().SaveDict(kItemFirstGetStatesKey, itemFirstGetStates); }
+void StateManager::SaveItemFirstGetStates() {
+  if (!loadFailed_) Store().SaveDict(kItemFirstGetStatesKey, itemFirstGetStates);
+}
 
 void StateManager::CreateNewStateData() {
   Debug::Log("データ初期化開始");

@@ -40,13 +40,21 @@ class StateManager : public SerializedSingleton<StateManager> {
   void StatesLog();
 
   void Awake() override;
+  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
+  void Load();
   void LoadItemFirstGetStates();
-  // Only the registered store saves: a duplicate on its way out holds nothing worth writing.
+  // Only the registered store that loaded saves: a duplicate on its way out, or a store whose
+  // load failed, holds nothing worth writing.
   bool loaded_ = false;
+  bool loadFailed_ = false;
+  // The write count of allStates at the last save; saving at the end of a frame only if it moved.
+  std::uint64_t savedWrites_ = 0;
+  bool saveFailing_ = false;
+  void SaveIfChanged();
 };
 
 }  // namespace Brennik::Scripts::State

@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
-#include "platform/input/EventTrigger.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
@@ -20,6 +19,8 @@ namespace {
 constexpr int kKeyToggle = 'Q';
 constexpr int kKeyShoot = 'P';
 constexpr int kOverlaySortingOrder = 32000;  // above every canvas of the game
+// The shot button, in screen pixels from the top left.
+constexpr float kButtonX = 10, kButtonY = 10, kButtonWidth = 40, kButtonHeight = 20;
 
 std::tm LocalNow() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -60,6 +61,17 @@ void ScreenShot::Update() {
   if (ctx.GetKeyDown(kKeyToggle)) _shotButtonActive = !_shotButtonActive;
   if (ctx.GetKeyDown(kKeyShoot)) TakeShot();
   ShowShotButton(_shotButtonActive);
+  // An immediate-mode button: read from the raw presses, so no input lock or panel stops it.
+  const Rect button{kButtonX, kButtonY, kButtonWidth, kButtonHeight};
+  for (const auto& p : ctx.pointerPresses) {
+    const bool inside = _shotButtonActive && button.Contains({p.x, p.y});
+    if (p.down) {
+      shotPressed_ = inside;
+    } else {
+      if (shotPressed_ && inside) TakeShot();
+      shotPressed_ = false;
+    }
+  }
 }
 
 void ScreenShot::TakeShot() {
@@ -100,14 +112,12 @@ GameObject* ScreenShot::CreateShotButton() {
   GameObject* button = world.CreateGameObject("ShotButton", canvas, true);
   auto* rect = static_cast<RectTransform*>(button->transform());
   rect->anchorMin = rect->anchorMax = rect->pivot = Vector2{0, 1};
-  rect->anchoredPosition = {10, -10};
-  rect->sizeDelta = {40, 20};
-  button->AddComponent<Image>()->color = Color{0.9f, 0.9f, 0.9f, 1};
-  Ref<ScreenShot> self(this);
-  button->AddComponent<EventTrigger>()->triggers.push_back(
-      {EventTriggerType::PointerClick, [self](const PointerEventData&) {
-         if (self) self->TakeShot();
-       }});
+  rect->anchoredPosition = {kButtonX, -kButtonY};
+  rect->sizeDelta = {kButtonWidth, kButtonHeight};
+  // Only drawn here; Update handles the presses.
+  auto* image = button->AddComponent<Image>();
+  image->color = Color{0.9f, 0.9f, 0.9f, 1};
+  image->raycastTarget = false;
 
   GameObject* label = world.CreateGameObject("Text", button, true);
   auto* labelRect = static_cast<RectTransform*>(label->transform());

@@ -42,6 +42,7 @@ class ScreenShot : public State::Singleton<ScreenShot> {
   Platform::GameObject* CreateShotButton();
 
   bool registered_ = false;
+  bool shotPressed_ = false;  // the pointer went down on the shot button and is not up yet
   Platform::Ref<Platform::GameObject> shotCanvas_;
 };
 

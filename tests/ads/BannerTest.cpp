@@ -1,10 +1,13 @@
 // Banners: requested after initialisation, shown the frame after they load, never retried.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "ads/AdsWorld.h"
 #include "platform/core/Enum.h"
 #include "platform/core/RectTransform.h"
 #include "platform/render/Layout.h"
+#include "platform/render/Text.h"
 
 namespace Brennik::Scripts::Ads::Testing {
 namespace {
@@ -43,6 +46,54 @@ TEST(Banners, BothAreShownInStripsAtTheTopAndBottom) {
   EXPECT_EQ(w.h.Find("AdBannerBottom"), nullptr);
   EXPECT_EQ(w.admob().banner(BannerPos::Bottom), nullptr);
   EXPECT_EQ(w.LinesSince(mark), (std::vector<std::string>{"Hide Banner", "Show Top Banner", "Destroy Banner"}));
+}
+
+// Passes banner calls on to the world's presenter, noting the thread of each.
+struct ThreadNotingPresenter : Platform::Ads::AdPresenter {
+  explicit ThreadNotingPresenter(AdsWorld& w) : w(w), inner(w.network()) { w.sim().SetPresenter(this); }
+  ~ThreadNotingPresenter() override { w.sim().SetPresenter(&inner); }
+  void PresentFullScreen(std::shared_ptr<Platform::Ads::FullScreenSession> s) override {
+    inner.PresentFullScreen(std::move(s));
+  }
+  void ShowBanner(const void* b, Platform::Ads::AdPosition p, Platform::Ads::AdSize s, const std::string& id) override {
+    threads.push_back(std::this_thread::get_id());
+    inner.ShowBanner(b, p, s, id);
+  }
+  void HideBanner(const void* b) override {
+    threads.push_back(std::this_thread::get_id());
+    inner.HideBanner(b);
+  }
+  void RemoveBanner(const void* b) override {
+    threads.push_back(std::this_thread::get_id());
+    inner.RemoveBanner(b);
+  }
+  AdsWorld& w;
+  Platform::Ads::AdPresenter& inner;
+  std::vector<std::thread::id> threads;
+};
+
+// The loads are answered on the network's worker; the strips are world objects, so the show must
+// wait for the main loop.
+TEST(Banners, AreShownOnTheMainThreadThoughTheirLoadsAnswerOnTheWorker) {
+  AdsWorld w(kBothBanners);
+  ThreadNotingPresenter presenter(w);
+  w.Load();
+  w.admob().BannerViewHide(BannerPos::Top);
+  ASSERT_EQ(presenter.threads.size(), 3u);
+  for (auto id : presenter.threads) EXPECT_EQ(id, std::this_thread::get_id());
+  EXPECT_NE(w.h.Find("AdBannerBottom/AdBannerStrip"), nullptr);
+}
+
+TEST(Banners, EachIsRequestedWithItsOwnUnit) {
+  AdsWorld w(R"({"ads": {"doUseTopBanner": true, "doUseBottomBanner": true, "doUseInterstitial": false,
+                 "isTest": false, "topBannerIdAndroid": "prod-top", "bottomBannerIdAndroid": "prod-bottom"}})");
+  w.Load();
+  auto label = [&](const std::string& root) {
+    auto* o = w.h.Find(root + "/AdBannerStrip/AdBannerLabel");
+    return o ? o->GetComponent<Platform::Text>()->text : std::string("none");
+  };
+  EXPECT_EQ(label("AdBannerTop"), "Test Ad  prod-top");
+  EXPECT_EQ(label("AdBannerBottom"), "Test Ad  prod-bottom");
 }
 
 TEST(Banners, FailedBannerStaysHiddenAndIsNotRequestedAgain) {

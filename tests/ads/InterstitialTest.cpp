@@ -62,6 +62,36 @@ TEST(Interstitial, ReturnFromARewardedVideoSkipsOneInterstitial) {
   EXPECT_EQ(w.CountSince(mark, "Show Interstitial"), 1);
 }
 
+TEST(Interstitial, AFocusChangeDuringAnAdvertDoesNotUseUpItsReturn) {
+  for (const bool rewarded : {true, false}) {
+    SCOPED_TRACE(rewarded ? "rewarded video" : "interstitial");
+    AdsWorld w(R"({"ads": {"doUseInterstitial": true, "doUseVideo": true}})");
+    w.Load();
+    if (rewarded) {
+      w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+    } else {
+      w.h.Pause();
+      w.h.Resume();
+    }
+    w.h.Step(1);
+    ASSERT_TRUE(w.network().IsShowing());
+    auto mark = w.Mark();
+    // A notification pulls the focus away and back while the advert is up.
+    w.h.Pause();
+    w.h.Resume();
+    ASSERT_TRUE(rewarded ? w.network().Watch() : w.network().CloseShown());
+    w.h.Step(2);
+    EXPECT_EQ(w.CountSince(mark, "Show Interstitial"), 0);
+    EXPECT_EQ(w.CountSince(mark, "Can't Show Interstitial"), 0);
+    EXPECT_FALSE(w.network().IsShowing());
+
+    // The next real return from the background shows one again.
+    w.h.Pause();
+    w.h.Resume();
+    EXPECT_EQ(w.CountSince(mark, "Show Interstitial"), 1);
+  }
+}
+
 TEST(Interstitial, ShowWhileNotLoadedRequestsOneUnlessALoadIsInFlight) {
   AdsWorld w(R"({"ads": {"doUseInterstitial": true, "doUseVideo": false, "simulatedFill": false}})");
   w.Load();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsWorld.h"
+#include "platform/rx/MainThreadQueue.h"
 
 namespace Brennik::Scripts::Ads::Testing {
 namespace {
@@ -73,6 +74,101 @@ TEST(RewardedFlow, ShowRequestDuringALoadInFlightWaitsForItWithoutASecondRequest
   EXPECT_TRUE(w.network().IsShowing());
   w.h.Wait(0.5);
   EXPECT_FALSE(w.Dialog(kLoading));
+}
+
+TEST(RewardedFlow, APreloadAnsweredInTheFrameOfATapShowsOnceAndLeavesNoDialog) {
+  AdsWorld w(kOnlyVideo);
+  w.Load();
+  // Watch the first video; the preload of the next one is held in flight.
+  w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+  w.h.Step(1);
+  ASSERT_TRUE(w.network().Watch());
+  w.sim().Hold();
+  w.h.Step(1);
+  ASSERT_TRUE(w.admob().isLoadingRewardNow());
+  StreamCounter streams(w.admob());
+  // The answer lands after this frame's queue was read (from the last action in it), and the tap
+  // comes in the same frame: the video is loaded by then and shown at once.
+  w.h.world().Service<Platform::Rx::MainThreadQueue>().Post([&] { w.sim().ReleaseHeld(); });
+  ASSERT_TRUE(w.h.Tap("RewardTest"));
+  ASSERT_TRUE(w.network().IsShowing());
+  auto mark = w.Mark();
+  w.h.Step(2);  // the loaded handler's next-frame half
+  EXPECT_FALSE(w.HasSince(mark, "広告読み込み中ダイアログ表示"));
+  EXPECT_FALSE(w.Dialog(kLoading));
+  ASSERT_TRUE(w.network().Watch());
+  w.h.Wait(1);
+  EXPECT_EQ(streams.rewards, std::vector<RewardTargetType>{RewardTargetType::ReleaseOmake});
+  EXPECT_FALSE(w.Dialog(kLoading));
+  EXPECT_TRUE(w.h.InputOpen());
+}
+
+TEST(RewardedFlow, ShowsThatKeepFailingEndInTheFailureDialogAfterTwoRetries) {
+  AdsWorld w(kOnlyVideo);
+  w.Load();
+  w.sim().SetFailShows(true);
+  StreamCounter streams(w.admob());
+  auto mark = w.Mark();
+  w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+  w.h.Wait(10);
+  EXPECT_EQ(w.CountSince(mark, "Reward ad failed to Show: Simulated failure to show the ad"), 3);
+  EXPECT_EQ(w.CountSince(mark, "No more retry"), 1);
+  EXPECT_EQ(streams.failures, 1);
+  EXPECT_TRUE(w.Dialog(kFailed));
+  EXPECT_FALSE(w.Dialog(kLoading));
+  EXPECT_FALSE(w.admob().isShowRequestPending());
+
+  // The next request has its own retries again, and a show that works ends the run.
+  w.sim().SetFailShows(false);
+  w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+  w.h.Step(3);
+  EXPECT_TRUE(w.network().IsShowing());
+}
+
+TEST(RewardedFlow, ALoadThePlayerWaitsForEndsAfterFifteenSecondsInTheFailureDialog) {
+  AdsWorld w(kNoPreload);
+  w.Load();
+  w.sim().Hold();  // the load never answers
+  StreamCounter streams(w.admob());
+  w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+  w.h.Wait(14.8);
+  EXPECT_TRUE(w.Dialog(kLoading));
+  EXPECT_EQ(streams.failures, 0);
+  w.h.Wait(0.4);
+  EXPECT_EQ(streams.failures, 1);
+  EXPECT_TRUE(w.Dialog(kFailed));
+  EXPECT_FALSE(w.admob().isShowRequestPending());
+  w.h.Wait(0.5);
+  EXPECT_FALSE(w.Dialog(kLoading));
+
+  // The late answer starts nothing; the next request loads afresh and shows.
+  w.sim().ReleaseHeld();
+  w.h.Step(2);
+  EXPECT_FALSE(w.network().IsShowing());
+  w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+  w.h.Step(2);
+  EXPECT_TRUE(w.network().IsShowing());
+  w.h.Wait(20);
+  EXPECT_EQ(streams.failures, 1) << "the timeout of a run that ended must not fire";
+}
+
+TEST(RewardedFlow, RetriesLeftOverFromAFailedPreloadDoNotShortenThePlayersOwn) {
+  AdsWorld w(R"({"ads": {"doUseInterstitial": false, "doUseVideo": true, "simulatedFill": false}})");
+  w.Load();  // the preload failed; its retry is due in 3 s
+  ASSERT_EQ(w.admob().retryCount(), 1);
+  StreamCounter streams(w.admob());
+  const int loads = w.sim().loadCount();
+  auto mark = w.Mark();
+  w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+  w.h.Wait(3.5);
+  EXPECT_EQ(streams.failures, 0);
+  EXPECT_TRUE(w.Dialog(kLoading));
+  w.h.Wait(3.5);
+  // One request and two retries of its own, 3 s apart.
+  EXPECT_EQ(w.sim().loadCount(), loads + 3);
+  EXPECT_EQ(w.CountSince(mark, "No more retry"), 1);
+  EXPECT_EQ(streams.failures, 1);
+  EXPECT_TRUE(w.Dialog(kFailed));
 }
 
 TEST(RewardedFlow, WithoutNetworkTheErrorDialogComesAndNothingIsRequested) {
@@ -265,11 +361,20 @@ TEST(RewardedFlow, ErrorTestSwitchRunsTheWholeFailurePathWithoutTheNetwork) {
   EXPECT_EQ(w.sim().loadCount(), 0);
 }
 
-TEST(RewardedFlow, RetryComingDueDuringALoadOnlyLogs) {
-  AdsWorld w(R"({"ads": {"doUseInterstitial": false, "doUseVideo": true, "simulatedFill": false}})");
-  w.Load();  // the preload failed; its retry is due in 3 s
+// The player's first load failed and its retry is due in 3 s; the player asks again meanwhile.
+// (A failed preload's leftover retry is dropped by the player's request, see above.)
+void FailFirstLoadOfThePlayer(AdsWorld& w) {
+  w.Load();
+  w.sim().SetFill(false);
+  w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+  w.h.Step(1);
   ASSERT_EQ(w.admob().retryCount(), 1);
   w.sim().SetFill(true);
+}
+
+TEST(RewardedFlow, RetryComingDueDuringALoadOnlyLogs) {
+  AdsWorld w(kNoPreload);
+  FailFirstLoadOfThePlayer(w);
   w.sim().Hold();
   w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
   const int loads = w.sim().loadCount();
@@ -283,16 +388,15 @@ TEST(RewardedFlow, RetryComingDueDuringALoadOnlyLogs) {
 }
 
 TEST(RewardedFlow, RetryComingDueWhileAVideoPlaysStartsNoSecondVideo) {
-  AdsWorld w(R"({"ads": {"doUseInterstitial": false, "doUseVideo": true, "simulatedFill": false}})");
-  w.Load();  // the preload failed; its retry is due in 3 s
-  w.sim().SetFill(true);
+  AdsWorld w(kNoPreload);
+  FailFirstLoadOfThePlayer(w);
   StreamCounter streams(w.admob());
   w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
   w.h.Step(1);
   ASSERT_TRUE(w.network().IsShowing());
   const int loads = w.sim().loadCount();
   auto mark = w.Mark();
-  w.h.Wait(3.2);  // the preload's retry comes due while the video plays
+  w.h.Wait(3.2);  // the first load's retry comes due while the video plays
   EXPECT_EQ(w.CountSince(mark, "RequestRewardBasedVideo"), 1);
   EXPECT_EQ(w.sim().loadCount(), loads);
   ASSERT_TRUE(w.network().Watch());

@@ -34,6 +34,14 @@ TEST_F(OmakeGame, ALevelStartsWithNothingFoundAndNoCheckMarks) {
   for (auto& [name, set] : Manager()->easyFindSets) EXPECT_FALSE(set.isFind);
 }
 
+TEST_F(OmakeGame, ALevelStartsWithNothingFoundWhateverItsDataSays) {
+  Enter("EasyLevelFoundInData.json");
+  for (auto& [name, set] : Manager()->easyFindSets) EXPECT_FALSE(set.isFind);
+  TapAndSettle(h, "CupArea");
+  EXPECT_TRUE(Shown(h, "CupMark0"));
+  EXPECT_EQ(CountNamed(h, "OmakeClear"), 0) << "the two not found yet are still to find";
+}
+
 TEST_F(OmakeGame, FindingTheThreeDifferencesInAnyOrderClearsTheLevelOnce) {
   const std::vector<std::vector<std::string>> orders = {{"Cup", "Fork", "Logo"}, {"Logo", "Cup", "Fork"}};
   for (const auto& order : orders) {

@@ -38,6 +38,16 @@ TEST(Cli, HeadlessScriptTapsWaitsAndWritesAScreenshot) {
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "start.png")) << r.output;
   EXPECT_GT(std::filesystem::file_size(dir / "start.png"), 1000u);
+  // One tap and half a second of waiting.
+  EXPECT_NE(r.output.find("played 31 frames, 0.5 s of game time in "), std::string::npos) << r.output;
+}
+
+TEST(Cli, AScriptSeesTheLogOfTheFirstSceneLoad) {
+  // A fresh save: the main game's store logs that it creates new data while the scene loads.
+  const auto dir = FreshDir("startup-log");
+  auto r = RunGame("--headless --scene MainGame --save-dir " + dir.string() + " --script " + kFixtures +
+                   "/cli/startup-log.play");
+  EXPECT_EQ(r.code, 0) << r.output;
 }
 
 TEST(Cli, FailingExpectationNamesFileAndLineAndExitsOne) {
@@ -70,6 +80,16 @@ TEST(Cli, BadInputIsAOneLineErrorAndANonZeroExit) {
        "tap-until-missing.play:2: expected input open to tap \"Cup\" within 30 s, got still closed"},
       {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/bad-number.play",
        "bad-number.play:1: expected seconds, got \"soon\""},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/long-wait.play",
+       "long-wait.play:2: expected seconds from 0 to 3600, got \"36000000\""},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/huge-count.play",
+       "huge-count.play:1: expected a count from 0 to 10000, got \"1e300\""},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/far-tap.play",
+       "far-tap.play:1: expected a pixel x from -100000 to 100000, got \"1e300\""},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli",
+       "cli: is a folder, not a play script"},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script /dev/zero",
+       "/dev/zero:1: a line longer than 65536 characters"},
       {"--window 12 --headless --assets " + kFixtures + "/cli --script " + kFixtures + "/cli/ok.play", "--window takes WxH"},
   };
   for (const auto& c : cases) {

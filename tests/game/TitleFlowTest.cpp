@@ -27,15 +27,22 @@ struct Flow {
   const char* script;
   const char* scene;
   std::vector<const char*> screenshots;
+  const char* language = "ja";  // the settings' "language" (tests/game/<language>.settings.json)
 };
 
 const Flow kFlows[] = {
     {"title_flow.play",
      "Title",
-     {"title.png", "bonus_offer.png", "bonus_explain.png", "bonus_easy_clear.png", "bonus_difficult_menu.png",
+     {"title.png", "bonus_offer.png", "bonus_explain.png", "bonus_easy_clear.png", "bonus_easy_clear_menu.png", "bonus_difficult_menu.png",
       "bonus_difficult_answers.png", "title_loading.png", "maingame_tutorial.png", "maingame_credits.png",
       "maingame_reset.png"}},
     {"clear_flow.play", "Clear", {"clear.png", "clear_back_to_title.png"}},
+    {"language_switch.play", "Title", {"en_menu.png", "en_dialog_reset.png", "en_title.png"}},
+    {"english_tour.play",
+     "Title",
+     {"en_tutorial_1.png", "en_tutorial_2.png", "en_tutorial_3.png", "en_tutorial_4.png", "en_tutorial_5.png", "en_tutorial_6.png",
+      "en_hint_menu.png", "en_hint.png", "en_dialog_loading.png", "en_dialog_ad.png", "en_answer.png"},
+     "en"},
 };
 
 TEST(TitleFlow, PlayScriptsOfTheTitleAndClearScenesRunToTheirEnd) {
@@ -45,8 +52,9 @@ TEST(TitleFlow, PlayScriptsOfTheTitleAndClearScenesRunToTheirEnd) {
     SCOPED_TRACE(flow.script);
     const fs::path save = FreshDir(flow.scene);
     const auto r =
-        RunGame("--headless --assets " + std::string(MOOCAFE_ASSETS_DIR) + " --scene " + flow.scene + " --save-dir " +
-                save.string() + " --script " + (kScripts / flow.script).string() + " --screenshots " + shots.string());
+        RunGame("--headless --assets " + std::string(MOOCAFE_ASSETS_DIR) + " --scene " + flow.scene + " --settings " +
+                (kScripts / (std::string(flow.language) + ".settings.json")).string() + " --save-dir " + save.string() +
+                " --script " + (kScripts / flow.script).string() + " --screenshots " + shots.string());
     EXPECT_EQ(r.code, 0) << r.output;
     for (const char* shot : flow.screenshots) {
       ASSERT_TRUE(fs::exists(shots / shot)) << shot << "\n" << r.output;

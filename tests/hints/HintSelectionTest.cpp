@@ -3,6 +3,7 @@
 
 #include "hints/HintWorld.h"
 #include "platform/app/Application.h"
+#include "support/ProbeStore.h"
 
 namespace Brennik::Scripts::Hint::Testing {
 namespace {
@@ -70,6 +71,7 @@ TEST(ReleaseRecords, EachListIsLoadedOrRecreatedOnItsOwn) {
       {"27 entries", "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]", 1},
       {"not a list", "{\"Balloon\": 1}", 1},
       {"not JSON", "garbage", 1},
+      {"a number beyond a double", "[1e999,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]", 1},
       {"absent", "", 0},
   };
   for (const auto& c : cases) {
@@ -100,6 +102,42 @@ TEST(ReleaseRecords, ADamagedAnswerListDoesNotTouchASoundHintList) {
   w.Load();
   EXPECT_EQ(w.h.log().Count("データの破損を確認しました。再作成します。"), 1);
   EXPECT_EQ(w.release().hintReleaseStates.Get(HintName::Get_Bottle), 1);
+  EXPECT_EQ(w.SavedList("answerReleaseStates"), std::vector<int>(26, 0));
+}
+
+TEST(ReleaseRecords, AListThatCannotBeReadIsNeverSavedOver) {
+  for (const char* key : {"hintReleaseStates", "answerReleaseStates"}) {
+    SCOPED_TRACE(key);
+    auto store = std::make_shared<Brennik::Testing::ProbeStore>(key);
+    const auto hints = ListWith({{HintName::Medal, 1}});
+    const auto answers = ListWith({{HintName::Pudding, 1}});
+    store->inner().SaveIntList("hintReleaseStates", hints);
+    store->inner().SaveIntList("answerReleaseStates", answers);
+    HintWorld w(R"({"ads": {"doUseInterstitial": false}})", store);
+    w.Load();
+    if (auto* r = HintReleaseManager::Instance()) {
+      r->SaveHintReleaseStates();
+      r->SaveAnswerReleaseStates();
+    }
+    w.h.Pause();
+    w.h.app().Quit();
+    EXPECT_EQ(store->inner().LoadIntList("hintReleaseStates"), hints);
+    EXPECT_EQ(store->inner().LoadIntList("answerReleaseStates"), answers);
+  }
+}
+
+TEST(ReleaseRecords, ADuplicateOnItsWayOutSavesNothing) {
+  HintWorld w(R"({"ads": {"doUseInterstitial": false}})");
+  w.Load();
+  w.release().hintReleaseStates[HintName::Medal] = 1;
+  w.release().SaveHintReleaseStates();
+  auto* second = w.h.world().Spawn("SecondRelease")->AddComponent<HintReleaseManager>();
+  ASSERT_NE(second, &w.release());
+  ASSERT_TRUE(second->gameObject()->isPendingDestroy());
+  // The app leaves before the duplicate is gone: its empty lists must not win.
+  w.h.app().Pause();
+  w.h.app().Quit();
+  EXPECT_EQ(w.SavedList("hintReleaseStates"), ListWith({{HintName::Medal, 1}}));
   EXPECT_EQ(w.SavedList("answerReleaseStates"), std::vector<int>(26, 0));
 }
 

@@ -6,7 +6,7 @@
 #include "ads/RegisterAds.h"
 #include "hints/HintWorld.h"
 #include "platform/app/Application.h"
-#include "platform/headless/ScriptCommands.h"
+#include "platform/script/ScriptCommands.h"
 #include "platform/headless/ScriptRunner.h"
 
 namespace Brennik::Scripts::Hint::Testing {

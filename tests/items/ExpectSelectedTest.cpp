@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "items/ItemsHarness.h"
-#include "platform/headless/ScriptCommands.h"
+#include "platform/script/ScriptCommands.h"
 #include "platform/headless/ScriptRunner.h"
 
 namespace Brennik::Scripts::Testing {

@@ -55,6 +55,9 @@ TEST(ChoosingMysteryTest, TheWindowOfRecentInputsIsJudgedAgainstTheAnswer) {
       // the window holds C, A, B before the last input and A, B, C after it
       {"a wrong start needs no undoing", {A, C, A, B, C}, {"Correct", "Mistake", "Mistake", "Mistake", "Complete"}},
       {"a foreign symbol first", {X, A, B, C}, {"Mistake", "Mistake", "Mistake", "Complete"}},
+      // every input of the window counts, not the newest alone
+      {"the newest fits, an older one does not", {A, A, C}, {"Correct", "Mistake", "Mistake"}},
+      {"only the last of three fits", {X, X, C}, {"Mistake", "Mistake", "Mistake"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,6 +65,7 @@ TEST(ChoosingMysteryTest, TheWindowOfRecentInputsIsJudgedAgainstTheAnswer) {
     for (StateName input : c.inputs) b.puzzle->TryClearMystery(input);
     EXPECT_EQ(b.Judgements(), c.judgements);
     EXPECT_LE(b.puzzle->userAnswer.size(), 3u);
+    if (c.judgements.back() != "Complete") continue;
     EXPECT_EQ(b.puzzle->userAnswer, (std::vector<StateName>{A, B, C}));
     EXPECT_FALSE(Gate().CanMoveRoom());
   }

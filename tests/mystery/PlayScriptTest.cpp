@@ -2,7 +2,7 @@
 
 #include "items/RegisterItems.h"
 #include "mystery/MysteryHarness.h"
-#include "platform/headless/ScriptCommands.h"
+#include "platform/script/ScriptCommands.h"
 #include "platform/headless/ScriptRunner.h"
 #include "state/RegisterState.h"
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/core/Debug.h"
 #include "platform/core/World.h"
 #include "platform/data/Assets.h"
 #include "platform/input/BoxCollider2D.h"
@@ -81,10 +83,42 @@ TEST_F(ObjectBaseTest, IsIntStepsThroughZeroToMaxStates) {
     seen.push_back(StateOf(StateName::CookieInputStar));
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0}));
-  // A value above maxStates keeps growing.
-  States()[StateName::CookieInputStar] = 5;
-  ASSERT_TRUE(h.Tap("CookieInputStar"));
-  EXPECT_EQ(StateOf(StateName::CookieInputStar), 6);
+  // A value outside the range written after the start wraps too, and never overflows.
+  for (int outside : {5, std::numeric_limits<int>::max(), -4}) {
+    States()[StateName::CookieInputStar] = outside;
+    ASSERT_TRUE(h.Tap("CookieInputStar"));
+    EXPECT_EQ(StateOf(StateName::CookieInputStar), 0) << outside;
+  }
+}
+
+TEST(ObjectBaseDialTest, ASavedDialValueOutsideItsRangeIsDamageAndStartsAtZero) {
+  struct Case {
+    int saved;
+    bool damaged;
+  };
+  for (const Case c :
+       {Case{std::numeric_limits<int>::max(), true}, Case{4, true}, Case{-1, true}, Case{3, false}, Case{0, false}}) {
+    SCOPED_TRACE(c.saved);
+    Bench b;
+    States()[StateName::CookieInputStar] = c.saved;
+    auto& dial = b.Make("CookieInputStar");
+    dial.ownState = StateName::CookieInputStar;
+    dial.isChangeStates = true;
+    dial.changeStateType = Type::IsInt;
+    dial.maxStates = 3;
+    dial.observableStates = {StateName::CookieInputStar};
+    dial.setSpriteInfo = {{{{StateName::CookieInputStar, 0}}, b.Sprite("sprites/rooms/tile.svg")},
+                          {{}, b.Sprite("sprites/rooms/dial.svg")}};
+    b.h.Step(1);
+    EXPECT_EQ(b.h.log().Contains("データの破損を確認しました。再作成します。"), c.damaged);
+    EXPECT_EQ(StateOf(StateName::CookieInputStar), c.damaged ? 0 : c.saved);
+    if (c.damaged) {
+      EXPECT_TRUE(b.h.log().Contains("CookieInputStar"));
+      EXPECT_EQ(b.SpriteOf(dial), "sprites/rooms/tile.svg");
+    }
+    ASSERT_TRUE(b.h.Tap("CookieInputStar"));
+    EXPECT_EQ(StateOf(StateName::CookieInputStar), c.damaged ? 1 : (c.saved + 1) % 4);
+  }
 }
 
 TEST_F(ObjectBaseTest, IsBoolWritesAfterStateOnEveryClickAndNotifiesEachTime) {
@@ -236,7 +270,11 @@ TEST_F(ObjectBaseTest, AClickChangesThenAsksThePuzzleThenConsumesThenMoves) {
   handler->nextRoom = h.world().Service<Platform::Assets>().LoadTemplate("templates/test/Nook.json");
   h.Step(1);
 
+  // The touch sound comes before the state write (whose observers may already change the room).
+  auto written = States().RegistCallback(StateName::CoffeeCupInputLeft, [](int) { Platform::Debug::Log("written"); });
   ASSERT_TRUE(h.Tap("Cup"));
+  written.Dispose();
+  EXPECT_TRUE(LoggedInOrder(h.log(), {"PlayOneShot", "written"}));
   // The puzzle judged the value already written, before anything was consumed.
   ASSERT_EQ(puzzle->calls.size(), 1u);
   EXPECT_EQ(puzzle->calls[0].input, StateName::CoffeeCupInputLeft);
@@ -311,6 +349,17 @@ TEST_F(ObjectBaseTest, TheTouchAreaIsJudgedAtStartAndOnTheRejudgeStates) {
     h.world().Destroy(o.gameObject());
     h.Step(1);
   }
+}
+
+TEST_F(ObjectBaseTest, WithoutIsInvalidColliderTheTouchAreaStaysOnWhateverTheStates) {
+  auto& o = Make("Shelf");
+  o.isInvalidCollider = false;
+  o.invalidColliderStateSetList = {{}};  // would always hold
+  o.rejudgeValidColliderStates = {StateName::doUseMilk};
+  h.Step(1);
+  EXPECT_TRUE(ColliderOn(o));
+  States()[StateName::doUseMilk] = 1;
+  EXPECT_TRUE(ColliderOn(o));
 }
 
 TEST_F(ObjectBaseTest, AnObjectThatCannotBeTouchedIgnoresClicks) {

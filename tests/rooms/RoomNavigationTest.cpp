@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "rooms/MoveButton.h"
 #include "rooms/MoveHandler.h"
+#include "rooms/RoomBase.h"
 #include "rooms/RoomsHarness.h"
 
 namespace Brennik::Scripts::Testing {
@@ -133,6 +135,29 @@ TEST_F(RoomNavigationTest, AMissingNeighbourIsReportedAndLeavesInputOpen) {
   EXPECT_TRUE(h.InputOpen());
 }
 
+TEST_F(RoomNavigationTest, AMoveIntoATemplateWithoutRoomBaseIsRefusedAndLeavesInputOpen) {
+  // A template that is no room: nothing in it would ever open the gate again.
+  auto& handler = MakeHandler("ToCamera");
+  handler.nextRoom = Room("templates/services/Camera.json");
+  h.Step(1);
+  ASSERT_TRUE(h.Tap("ToCamera"));
+  EXPECT_TRUE(
+      h.log().Contains("MoveHandler on \"Hall/ToCamera\": nextRoom \"templates/services/Camera.json\" has no "
+                       "RoomBase on its root; the room cannot be left this way"));
+  auto* hall = h.Find("Hall");
+  ASSERT_NE(hall, nullptr);
+  hall->GetComponent<Room::RoomBase>()->rightRoomPrefab = Room("templates/services/Camera.json");
+  ASSERT_TRUE(h.Tap("RightMoveButton"));
+  EXPECT_TRUE(
+      h.log().Contains("RoomBase on \"Hall\": rightRoomPrefab \"templates/services/Camera.json\" has no "
+                       "RoomBase on its root"));
+  h.Step(2);
+  EXPECT_NE(h.Find("Hall"), nullptr);
+  EXPECT_FALSE(Gate().IsLoadingRoom());
+  EXPECT_FALSE(Gate().IsDestroyingRoom());
+  EXPECT_TRUE(h.InputOpen());
+}
+
 TEST_F(RoomNavigationTest, AHandlerMovesOnATapOfItsObject) {
   ASSERT_TRUE(h.Tap("ToNook"));
   EXPECT_TRUE(LoggedInOrder(h.log(), {"MoveRoom", "Move to Nook"}));
@@ -190,6 +215,18 @@ TEST_F(RoomNavigationTest, AHandlerThatIgnoresTapsStillSwitchesItsTouchArea) {
   States()[StateName::doUseDriver] = 1;
   EXPECT_FALSE(box->enabled());
   States()[StateName::doUseDriver] = 0;
+  EXPECT_TRUE(box->enabled());
+}
+
+TEST_F(RoomNavigationTest, WithoutIsInvalidColliderAHandlersTouchAreaStaysOn) {
+  auto& handler = MakeHandler("Arch");
+  handler.isInvalidCollider = false;
+  handler.invalidColliderStateSetList = {{}};  // would always hold
+  handler.rejudgeValidColliderStates = {StateName::doUseDriver};
+  h.Step(1);
+  auto* box = handler.GetComponent<Platform::BoxCollider2D>();
+  EXPECT_TRUE(box->enabled());
+  States()[StateName::doUseDriver] = 1;
   EXPECT_TRUE(box->enabled());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/core/World.h"
@@ -9,6 +10,7 @@
 #include "rooms/GiveMilkAnim.h"
 #include "rooms/GiveMoneyAnim.h"
 #include "rooms/RoomsHarness.h"
+#include "rooms/SmartphoneAnim.h"
 
 namespace Brennik::Scripts::Testing {
 namespace {
@@ -220,6 +222,52 @@ TEST_F(BrokenSequenceTest, AMoneySequenceWithoutItsHandlerStillClearsTheScreen) 
   EXPECT_NE(h.Find("Counter"), nullptr);
   EXPECT_FALSE(Black());
   EXPECT_TRUE(h.InputOpen());
+}
+
+// The smartphone's editor data gone wrong before the tap or during the clip: input comes back,
+// the panels come back, and the error names the object and the field.
+TEST_F(BrokenSequenceTest, TheSmartphoneGivesInputBackWhateverFails) {
+  struct Case {
+    const char* what;
+    std::function<void(Room::SmartphoneAnim&)> before;  // before the tap
+    double breakAt;                                     // <0: nothing breaks during the clip
+    const char* error;                                  // empty: no error
+  };
+  const Case cases[] = {
+      {"a black screen that shows by itself",
+       [&](Room::SmartphoneAnim& p) {
+         p._blackCanvasPrefab = Assets().LoadTemplate("templates/BlackCanvasAutoStart.json");
+       },
+       -1, ""},
+      {"a null character", [](Room::SmartphoneAnim& p) { p._charaObjList[1] = nullptr; }, -1,
+       "SmartphoneAnim on \"Counter/SmartphoneAnim\": _charaObjList[1] is not set"},
+      {"a character destroyed during the clip", [](Room::SmartphoneAnim&) {}, 1.5, "_charaObjList"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A fresh counter for each case.
+    if (auto* old = h.Find("Counter")) h.world().Destroy(old);
+    h.Step(1);
+    h.Instantiate("templates/test/Counter.json");
+    h.Step(1);
+    auto* phone = h.Find("SmartphoneAnim")->GetComponent<Room::SmartphoneAnim>();
+    c.before(*phone);
+    h.log().Clear();
+    ASSERT_TRUE(h.Tap("SmartphoneAnim"));
+    if (c.breakAt >= 0) {
+      h.Wait(c.breakAt);
+      h.world().Destroy(h.world().Find("Chara2", true));
+    }
+    h.Wait(6);
+    if (*c.error) {
+      EXPECT_TRUE(h.log().Contains(c.error)) << c.error;
+    }
+    EXPECT_FALSE(Gate().IsAnimating());
+    EXPECT_TRUE(h.InputOpen());
+    EXPECT_FALSE(Black());
+    EXPECT_TRUE(h.world().Find("ToolPanel", true)->activeSelf());
+    EXPECT_TRUE(h.world().Find("MovePanel", true)->activeSelf());
+  }
 }
 
 }  // namespace

@@ -45,5 +45,18 @@ TEST(SingletonTest, InstanceFindsAnUnregisteredServiceAndADestroyedOneCountsAsNo
   EXPECT_EQ(StateManager::Instance(), found);
 }
 
+// A service that never registers itself (as ItemPanelManager): Instance must find it.
+class Unregistered : public Singleton<Unregistered> {};
+
+TEST(SingletonTest, InstanceFindsAServiceThatNeverRegisteredAndKeepsIt) {
+  Harness h(GameCoreOptions());
+  auto* first = h.world().Spawn("First")->AddComponent<Unregistered>();
+  h.world().Spawn("Second")->AddComponent<Unregistered>();
+  EXPECT_EQ(Unregistered::Registered(), nullptr);
+  EXPECT_EQ(Unregistered::Instance(), first);
+  EXPECT_EQ(Unregistered::Registered(), first) << "what is found is kept";
+  EXPECT_FALSE(h.log().Contains("ありません"));
+}
+
 }  // namespace
 }  // namespace Brennik::Scripts::State

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "platform/core/World.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/rx/Scheduler.h"
 #include "state/GameCoreHarness.h"
 #include "state/SaveAccess.h"
 #include "state/StateManager.h"
+#include "support/ProbeStore.h"
+#include "support/RunGame.h"
 
 namespace Brennik::Scripts::State {
 namespace {
@@ -105,12 +113,19 @@ std::vector<DamagedStates> DamagedCases() {
   wrongType["doGetMilk"] = "one";
   auto tooBig = AllStatesJson([](StateName) { return 5; });
   tooBig["doGetMilk"] = 1LL << 40;
+  auto beyondDouble = AllStatesJson([](StateName) { return 5; }).dump();
+  beyondDouble.replace(beyondDouble.find("\"doGetMilk\":5"), 13, "\"doGetMilk\":1e999");
+  // 64 entries written, one member twice: the parser alone would keep 63.
+  auto twice = AllStatesJson([](StateName) { return 5; }).dump();
+  twice.insert(twice.size() - 1, ",\"doGetMilk\":6");
   return {
       {"62 entries", WithoutMember(StateName::IsClearPuddingMystery)},
       {"64 entries", extra.dump()},
       {"a missing member at the right count", renamed.dump()},
       {"a value of the wrong type", wrongType.dump()},
       {"a value beyond int", tooBig.dump()},
+      {"a value beyond a double", beyondDouble},
+      {"a member written twice", twice},
       {"not JSON", "{\"NoSet\": 0,"},
       {"not a dictionary", "[0, 1, 2]"},
   };
@@ -135,6 +150,29 @@ TEST(StateManagerTest, DamagedStatesRecreateStatesAndItemFlags) {
     EXPECT_FALSE(HasLine(h, kItemDamage));
     ExpectFreshStates(sm, *store);
     ExpectFreshItems(sm, *store);
+  }
+}
+
+TEST(StateManagerTest, ALoadThatFailsNeverSavesOverTheStore) {
+  for (const char* key : {"AllStates", "ItemFirstGetStates"}) {
+    SCOPED_TRACE(key);
+    auto store = std::make_shared<Brennik::Testing::ProbeStore>(key);
+    const auto states = AllStatesJson([](StateName s) { return s == StateName::doGetPhotoA ? 1 : 0; }).dump();
+    const auto items = ItemsJson(true).dump();
+    store->SaveText("AllStates", states);
+    store->SaveText("ItemFirstGetStates", items);
+    auto o = GameCoreOptions();
+    o.store = store;
+    Harness h(o);
+    h.LoadScene("StateA");  // the runtime reports the failed Awake and goes on
+    if (auto* sm = StateManager::Instance()) {
+      sm->SaveStates();
+      sm->SaveItemFirstGetStates();
+    }
+    h.Pause();
+    h.app().Quit();
+    EXPECT_EQ(*store->inner().LoadText("AllStates"), states);
+    EXPECT_EQ(*store->inner().LoadText("ItemFirstGetStates"), items);
   }
 }
 
@@ -219,11 +257,84 @@ TEST(StateManagerTest, PauseSavesTheStatesResumeAndItemFlagsDoNot) {
   EXPECT_EQ(Saved(h.store(), "AllStates")["CookieInputStar"], 3);
   EXPECT_EQ(Saved(h.store(), "ItemFirstGetStates")["Milk"], false);
 
-  sm.allStates[StateName::CookieInputStar] = 4;
+  // Resume only logs (the store is written directly, so no frame's end saves it either).
+  h.store().SaveText("AllStates", R"({"NoSet":0})");
   h.log().Clear();
   h.Resume();
   EXPECT_EQ(h.log().texts(), std::vector<std::string>{"OnApplicationPause"});
-  EXPECT_EQ(Saved(h.store(), "AllStates")["CookieInputStar"], 3);
+  EXPECT_EQ(*h.store().LoadText("AllStates"), R"({"NoSet":0})");
+}
+
+TEST(StateManagerTest, EveryFrameThatWritesAStateEndsWithOneSave) {
+  auto store = std::make_shared<Brennik::Testing::ProbeStore>();
+  auto o = GameCoreOptions();
+  o.store = store;
+  Harness h(o);
+  auto& sm = LoadStore(h);
+  h.Step();
+  const int created = store->Saves("AllStates");
+
+  h.Step(3);
+  EXPECT_EQ(store->Saves("AllStates"), created) << "a frame without a write saves nothing";
+
+  // Two writes in one frame: one save, holding both, before any pause or quit (a crash keeps it).
+  sm.allStates[StateName::doGetPhotoA] = 1;
+  sm.allStates[StateName::CookieInputStar] = 2;
+  h.Step();
+  EXPECT_EQ(store->Saves("AllStates"), created + 1);
+  EXPECT_EQ(Saved(*store, "AllStates")["doGetPhotoA"], 1);
+  EXPECT_EQ(Saved(*store, "AllStates")["CookieInputStar"], 2);
+
+  // A write late in the frame (a timer, after every Update) is saved at the end of that frame.
+  Platform::Rx::StartTimer(sm, 0.01, [&] { sm.allStates[StateName::doGetPhotoB] = 1; });
+  h.Step();
+  EXPECT_EQ(Saved(*store, "AllStates")["doGetPhotoB"], 1);
+  EXPECT_EQ(store->Saves("AllStates"), created + 2);
+
+  // A save made at one of the fixed moments leaves nothing for the frame's end.
+  sm.allStates[StateName::doGetMoney] = 1;
+  sm.SaveStates();
+  h.Step();
+  EXPECT_EQ(store->Saves("AllStates"), created + 3);
+}
+
+TEST(StateManagerTest, AProcessKilledAfterAFrameKeepsWhatThatFrameWrote) {
+  GTEST_FLAG_SET(death_test_style, "fast");  // the child must see this folder, made before the fork
+  const auto folder = Brennik::Testing::FreshDir("killed-after-a-frame");
+  EXPECT_EXIT(
+      {
+        auto o = GameCoreOptions();
+        o.store = Platform::OpenSqliteStore(folder);
+        Harness h(o);
+        auto& sm = LoadStore(h);
+        h.Step();
+        sm.allStates[StateName::doGetPhotoA] = 1;  // no puzzle solved, no pause: only the frame's end saves
+        h.Step();
+        std::raise(SIGKILL);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  auto store = Platform::OpenSqliteStore(folder);
+  EXPECT_EQ(Saved(*store, "AllStates")["doGetPhotoA"], 1);
+  store.reset();
+  std::filesystem::remove_all(folder);
+}
+
+TEST(StateManagerTest, ASaveThatFailsAtTheEndOfAFrameIsSaidOnceAndTriedAgain) {
+  auto store = std::make_shared<Brennik::Testing::ProbeStore>();
+  auto o = GameCoreOptions();
+  o.store = store;
+  Harness h(o);
+  auto& sm = LoadStore(h);
+  h.Step();
+  store->failSaves = true;
+  for (int i = 0; i < 3; ++i) {
+    sm.allStates[StateName::doGetHammer] = i;
+    h.Step();
+  }
+  EXPECT_EQ(h.log().Count("The progress could not be saved: disk full"), 1);
+  store->failSaves = false;
+  h.Step();
+  EXPECT_EQ(Saved(*store, "AllStates")["doGetHammer"], 2);
 }
 
 TEST(StateManagerTest, QuitSavesAndTheNextRunReadsTheSavedStates) {
@@ -338,9 +449,13 @@ TEST(StateManagerTest, GameStateFlagsAreBooleansUnderTheMemberNames) {
   EXPECT_EQ(*h.store().LoadText("doWatchHowto"), "true");
   EXPECT_FALSE(LoadGameState(GameStateName::IsUnlockedOmake));
 
-  h.store().SaveText("IsUnlockedOmake", "\"yes\"");
-  EXPECT_FALSE(LoadGameState(GameStateName::IsUnlockedOmake));
-  EXPECT_TRUE(h.log().Contains("IsUnlockedOmake"));
+  for (const char* damaged : {"\"yes\"", "1e999"}) {
+    SCOPED_TRACE(damaged);
+    h.log().Clear();
+    h.store().SaveText("IsUnlockedOmake", damaged);
+    EXPECT_FALSE(LoadGameState(GameStateName::IsUnlockedOmake));
+    EXPECT_TRUE(h.log().Contains("IsUnlockedOmake"));
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingAudioDevice.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/ScreenPoint.h"
 #include "platform/render/Layout.h"
 #include "platform/save/KeyValueStore.h"
 

@@ -6,7 +6,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/core/RectTransform.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/EventTrigger.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Image.h"
 #include "support/Harness.h"
 #include "tools/ScreenShot.h"
 #include "tools/TransformLog.h"
@@ -81,6 +85,44 @@ TEST_F(ScreenShotTest, TheOnScreenButtonShootsAndALaterShotFindsTheFolder) {
   Key('P');
   EXPECT_TRUE(h.log().Contains("The path exists"));
   EXPECT_FALSE(h.log().Contains("CreateFolder"));
+}
+
+TEST_F(ScreenShotTest, TheButtonIsHandledDirectlySoNoLockOrPanelStopsIt) {
+  Key('Q');
+  struct Case {
+    const char* what;
+    bool lockInput;
+    bool coverWithPanel;
+    Vector2 tap;
+    int shots;  // shots the tap takes
+  };
+  const Case cases[] = {
+      {"input locked", true, false, {30, 20}, 1},
+      {"a panel above it", false, true, {30, 20}, 1},
+      {"beside the button", false, false, {60, 20}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.world().Find("EventSystem", true)->SetActive(!c.lockInput);
+    GameObject* panel = nullptr;
+    if (c.coverWithPanel) {
+      panel = h.world().Spawn("Cover", nullptr, true);
+      panel->AddComponent<Canvas>()->sortingOrder = 32000;
+      GameObject* fill = h.world().Spawn("CoverFill", panel, true);
+      auto* r = static_cast<RectTransform*>(fill->transform());
+      r->anchorMin = {0, 0};
+      r->anchorMax = {1, 1};
+      fill->AddComponent<Image>();
+      fill->AddComponent<EventTrigger>();
+    }
+    h.Step();
+    const int before = h.log().Count("Title: ");
+    h.TapAt(c.tap);
+    EXPECT_EQ(h.log().Count("Title: ") - before, c.shots);
+    h.world().Find("EventSystem", true)->SetActive(true);
+    if (panel) h.world().Destroy(panel);
+    h.Step();
+  }
 }
 
 TEST_F(ScreenShotTest, TheButtonSitsTenPixelsFromTheTopLeft) {

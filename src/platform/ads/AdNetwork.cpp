@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <mutex>
 
-#include "platform/app/AppContext.h"
+#include "platform/ads/BannerStripLayout.h"
 #include "platform/core/Debug.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
 #include "platform/input/EventTrigger.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
+#include "platform/render/Layout.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Text.h"
 #include "platform/rx/MainThreadQueue.h"
@@ -17,24 +19,6 @@
 
 namespace Brennik::Platform::Ads {
 namespace {
-
-// Settings are read from the JSON directly: this layer sits below the app library.
-const nlohmann::ordered_json* Setting(const AppContext& ctx, const char* group, const char* key) {
-  if (!ctx.settings.is_object() || !ctx.settings.contains(group)) return nullptr;
-  const auto& g = ctx.settings[group];
-  if (!g.is_object() || !g.contains(key)) return nullptr;
-  return &g[key];
-}
-
-double SettingNumber(const AppContext& ctx, const char* key, double fallback) {
-  const auto* v = Setting(ctx, "ads", key);
-  return v && v->is_number() ? v->get<double>() : fallback;
-}
-
-bool SettingBool(const AppContext& ctx, const char* key, bool fallback) {
-  const auto* v = Setting(ctx, "ads", key);
-  return v && v->is_boolean() ? v->get<bool>() : fallback;
-}
 
 RectTransform& Rect(GameObject* o) { return *static_cast<RectTransform*>(o->transform()); }
 
@@ -67,15 +51,15 @@ struct AdNetworkGuard {
   bool alive = true;
 };
 
-AdNetwork::AdNetwork(World& world)
-    : world_(world), guard_(std::make_shared<AdNetworkGuard>()), queue_(&world.Service<Rx::MainThreadQueue>()) {
-  auto& ctx = world_.Service<AppContext>();
-  autoEarn_ = !ctx.isHeadless;
-  countdownSeconds_ = std::max(0, static_cast<int>(SettingNumber(ctx, "simulatedCountdownSeconds", 5)));
-  pausesApp_ = SettingBool(ctx, "simulatedPausesApp", true);
-  auto network = std::make_shared<SimulatedAdNetwork>();
-  network->SetDelay(std::max(0.0, SettingNumber(ctx, "simulatedDelaySeconds", ctx.isHeadless ? 0 : 0.5)));
-  network->SetFill(SettingBool(ctx, "simulatedFill", true));
+AdNetwork::AdNetwork(World& world, std::shared_ptr<SimulatedAdNetwork> network, AdNetworkOptions options)
+    : world_(world),
+      options_(std::move(options)),
+      guard_(std::make_shared<AdNetworkGuard>()),
+      queue_(&world.Service<Rx::MainThreadQueue>()),
+      autoEarn_(options_.autoEarn),
+      pausesApp_(options_.pausesApp) {
+  options_.countdownSeconds = std::max(0, options_.countdownSeconds);
+  options_.delaySeconds = std::max(0.0, options_.delaySeconds);
   Use(std::move(network));
 }
 
@@ -96,11 +80,13 @@ void AdNetwork::Use(std::shared_ptr<SimulatedAdNetwork> network) {
     network_->SetReachability(nullptr);
   }
   network_ = network ? std::move(network) : std::make_shared<SimulatedAdNetwork>();
+  network_->SetDelay(options_.delaySeconds);
+  network_->SetFill(options_.fill);
   network_->SetPresenter(this);
-  // Asked on the main thread at each load.
-  network_->SetReachability(
-      [this] { return world_.Service<AppContext>().internetReachability != NetworkReachability::NotReachable; });
+  network_->SetReachability(options_.reachable);
 }
+
+void AdNetwork::SetFill(bool fill) { network_->SetFill(fill); }
 
 // --- MobileAds ---------------------------------------------------------------------------------
 
@@ -115,11 +101,14 @@ void AdNetwork::Initialize(std::function<void(const InitializationStatus&)> onCo
 void AdNetwork::ExecuteInUpdate(std::function<void()> action) { queue_->Post(std::move(action)); }
 
 AdSize AdNetwork::AnchoredAdaptiveBannerSize(int width) const {
-  // Phones get 50 to 90 points of height, about an eighth of the width in portrait.
-  return AdSize{width, std::clamp(width / 8, 50, 90)};
+  return AdSize{width, BannerStripLayout::HeightFor(width)};
 }
 
 int AdNetwork::FullWidth() const {
+  // Banners are as wide as the game's area (the main camera's viewport), not the window: on a
+  // window wider than the game a full-width strip would reach over the game's own buttons.
+  if (const Camera* camera = Camera::main(world_))
+    if (const Platform::Rect vp = Layout::ViewportPixels(*camera, world_); vp.width > 0) return static_cast<int>(vp.width);
   const auto* screen = world_.FindService<Screen>();
   return screen ? screen->width : 540;
 }
@@ -142,7 +131,7 @@ void AdNetwork::PresentFullScreen(std::shared_ptr<FullScreenSession> session) {
   if (session_ && !session_->closed()) session_->Close();
   EndOverlay();
   session_ = std::move(session);
-  countdown_ = countdownSeconds_;
+  countdown_ = options_.countdownSeconds;
   BuildOverlay();
   Debug::Log(std::string("Simulated ") + (session_->rewarded() ? "rewarded" : "interstitial") +
              " ad shown: " + session_->adUnitId());
@@ -240,12 +229,7 @@ void AdNetwork::ShowBanner(const void* banner, AdPosition position, AdSize size,
   world_.DontDestroyOnLoad(root);
   root->AddComponent<Canvas>()->sortingOrder = kBannerSortingOrder;
   GameObject* strip = world_.Spawn("AdBannerStrip", root, true);
-  auto& r = Rect(strip);
-  r.anchorMin = {0, top ? 1.0f : 0.0f};
-  r.anchorMax = {1, top ? 1.0f : 0.0f};
-  r.pivot = {0.5f, top ? 1.0f : 0.0f};
-  r.anchoredPosition = {0, 0};
-  r.sizeDelta = {0, static_cast<float>(size.height)};
+  strip->AddComponent<BannerStripLayout>()->Place(top);
   strip->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 1};
   GameObject* label = AddText(world_, strip, "AdBannerLabel", "Test Ad  " + adUnitId, 16, {0.5f, 0.5f},
                               {static_cast<float>(size.width), static_cast<float>(size.height)});

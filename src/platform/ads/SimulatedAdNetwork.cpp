@@ -185,6 +185,7 @@ class SimFullScreen : public Interface, public std::enable_shared_from_this<SimF
 
 }  // namespace
 
+#ifndef __EMSCRIPTEN__
 SimulatedAdNetwork::SimulatedAdNetwork() : worker_([this] { WorkerLoop(); }) {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
@@ -196,6 +197,7 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
   finished_.notify_all();
   worker_.join();
 }
+#endif
 
 void SimulatedAdNetwork::SetReachability(std::function<bool()> reachable) { reachable_ = std::move(reachable); }
 
@@ -234,6 +236,7 @@ void SimulatedAdNetwork::SetCurrent(std::shared_ptr<FullScreenSession> session) 
   current_ = session;
 }
 
+#ifndef __EMSCRIPTEN__
 void SimulatedAdNetwork::Post(double delaySeconds, std::function<void()> job) {
   bool wait = delaySeconds <= 0 && std::this_thread::get_id() != worker_.get_id();
   auto done = std::make_shared<bool>(false);
@@ -300,5 +303,6 @@ void SimulatedAdNetwork::WorkerLoop() {
     finished_.notify_all();
   }
 }
+#endif  // the browser's are in SimulatedAdNetworkWeb.cpp
 
 }  // namespace Brennik::Platform::Ads

@@ -42,7 +42,8 @@ class AdPresenter {
 // delay of 0 a load waits for its answer, so runs on the manual clock are reproducible while the
 // events still come from the worker thread. Show events (opening, reward, closed, failed to show)
 // are always answered at once. Hold it in a std::shared_ptr (std::make_shared): its adverts refer
-// to it weakly.
+// to it weakly. In the browser there is no worker: answers come on the main loop, after the same
+// delay, from a timer of the page.
 class SimulatedAdNetwork : public std::enable_shared_from_this<SimulatedAdNetwork> {
  public:
   static constexpr const char* kErrorTestUnit = "error_test";
@@ -101,6 +102,11 @@ class SimulatedAdNetwork : public std::enable_shared_from_this<SimulatedAdNetwor
     std::shared_ptr<bool> done;
   };
   void WorkerLoop();
+#ifdef __EMSCRIPTEN__
+  // The browser has no worker: due jobs run on the main loop, from a timer of the page.
+  void RunDue();
+  void Schedule(double delaySeconds);
+#endif
 
   std::atomic<long> delayMs_{0};
   std::atomic<bool> fill_{true};

@@ -1,37 +1,23 @@
 #include "platform/app/AppContext.h"
 
+#include "platform/app/Settings.h"
 #include "platform/core/Debug.h"
 
 namespace Brennik::Platform {
-namespace {
-// "ads.bannerTop" reaches into nested objects.
-const nlohmann::ordered_json* Lookup(const nlohmann::ordered_json& root, const std::string& key) {
-  const nlohmann::ordered_json* cur = &root;
-  std::size_t start = 0;
-  while (true) {
-    const auto dot = key.find('.', start);
-    const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (!cur->is_object() || !cur->contains(part)) return nullptr;
-    cur = &(*cur)[part];
-    if (dot == std::string::npos) return cur;
-    start = dot + 1;
-  }
-}
-}  // namespace
 
 std::string AppContext::SettingString(const std::string& key, const std::string& fallback) const {
-  const auto* v = Lookup(settings, key);
-  return v && v->is_string() ? v->get<std::string>() : fallback;
+  const auto* v = FindSetting(settings, key, SettingKind::String);
+  return v ? v->get<std::string>() : fallback;
 }
 
 bool AppContext::SettingBool(const std::string& key, bool fallback) const {
-  const auto* v = Lookup(settings, key);
-  return v && v->is_boolean() ? v->get<bool>() : fallback;
+  const auto* v = FindSetting(settings, key, SettingKind::Bool);
+  return v ? v->get<bool>() : fallback;
 }
 
 double AppContext::SettingNumber(const std::string& key, double fallback) const {
-  const auto* v = Lookup(settings, key);
-  return v && v->is_number() ? v->get<double>() : fallback;
+  const auto* v = FindSetting(settings, key, SettingKind::Number);
+  return v ? v->get<double>() : fallback;
 }
 
 bool AppContext::OpenURL(const std::string& url) const {

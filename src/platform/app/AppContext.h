@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,14 @@ class AppContext {
   // Keys pressed since the previous frame ('Q', 'P', ...).
   bool GetKeyDown(int key) const { return keysDown.count(key) > 0; }
   std::set<int> keysDown;
+
+  // The pointer's presses and releases of this frame, in order, in screen pixels: for drawn
+  // buttons of developer aids that must work whatever the event system does.
+  struct PointerPress {
+    bool down;
+    float x, y;
+  };
+  std::vector<PointerPress> pointerPresses;
 
   bool isHeadless = false;
 };

@@ -1,8 +1,13 @@
 #include "platform/app/Application.h"
 
+#include <algorithm>
+
+#include "platform/ads/AdNetwork.h"
 #include "platform/app/AppContext.h"
 #include "platform/app/Backend.h"
+#include "platform/app/Language.h"
 #include "platform/app/PlatformComponents.h"
+#include "platform/app/SaveNotice.h"
 #include "platform/app/Settings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Debug.h"
@@ -10,6 +15,7 @@
 #include "platform/data/Assets.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Instantiate.h"
+#include "platform/data/TextTables.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
@@ -34,10 +40,10 @@ Application::Application(Backend& backend, AppOptions options) : backend_(backen
   MergeSettings(settings_, options_.settingsOverride);
 
   startScene_ = options_.scene;
-  if (startScene_.empty())
-    startScene_ = settings_.contains("startScene") && settings_["startScene"].is_string()
-                      ? settings_["startScene"].get<std::string>()
-                      : "Title";
+  if (startScene_.empty()) {
+    const auto* v = FindSetting(settings_, "startScene", SettingKind::String);
+    startScene_ = v ? v->get<std::string>() : "Title";
+  }
   store_ = options_.store ? options_.store : OpenSqliteStore(options_.dataPath);
 }
 
@@ -51,6 +57,7 @@ World& Application::world() {
 KeyValueStore& Application::store() { return *store_; }
 
 void Application::CreateWorld() {
+  backend_.FreezeFrame();  // a frame left to build must not outlive the world it reads
   world_ = std::make_unique<World>();
   World& w = *world_;
   auto& assets = w.Service<Assets>();
@@ -58,6 +65,9 @@ void Application::CreateWorld() {
   assets.SetRoot(options_.assets);
   InstallSceneResolver(w);
   w.Service<SaveStore>().store = store_;
+  auto& texts = w.Service<TextTables>();
+  texts.Load(options_.assets / "text");
+  texts.SetLanguage(StartLanguage(*store_, settings_, backend_.PreferredLocales(), texts));
   w.Service<AudioOutput>().device = &backend_.Audio();
   w.Service<Rx::MainThreadQueue>();
   w.Service<Rx::Scheduler>();
@@ -77,7 +87,22 @@ void Application::CreateWorld() {
   screen.width = size.x;
   screen.height = size.y;
   screen.safeArea = backend_.SafeArea();
+  InstallAdNetwork(w, ctx);
   lastTime_ = backend_.Now();
+}
+
+void Application::InstallAdNetwork(World& w, const AppContext& ctx) {
+  Ads::AdNetworkOptions ads;
+  ads.delaySeconds = ctx.SettingNumber("ads.simulatedDelaySeconds", ctx.isHeadless ? 0 : 0.5);
+  ads.fill = ctx.SettingBool("ads.simulatedFill", true);
+  const double countdown = ctx.SettingNumber("ads.simulatedCountdownSeconds", 5);
+  ads.countdownSeconds = static_cast<int>(std::clamp(countdown, 0.0, 3600.0));
+  ads.pausesApp = ctx.SettingBool("ads.simulatedPausesApp", true);
+  // Headless, the play script says when an advert is watched.
+  ads.autoEarn = !ctx.isHeadless;
+  ads.reachable = [&ctx] { return ctx.internetReachability != NetworkReachability::NotReachable; };
+  auto network = options_.adNetwork ? options_.adNetwork() : nullptr;
+  w.Install(std::make_shared<Ads::AdNetwork>(w, std::move(network), std::move(ads)));
 }
 
 void Application::Start() {
@@ -86,11 +111,20 @@ void Application::Start() {
   // Read the start scene before building it, so a broken scene is reported, not half-built.
   world_->Service<Assets>().LoadScene(startScene_);
   world_->LoadSceneNow(startScene_);
+  NoticeIfSavesFail();
 }
 
 void Application::StartEmpty() {
   quit_ = false;
   CreateWorld();
+  NoticeIfSavesFail();
+}
+
+void Application::NoticeIfSavesFail() {
+  // Once a run: the player is told when the game starts, not by every save failing later.
+  if (saveNoticeShown_ || store_->CanSave()) return;
+  saveNoticeShown_ = true;
+  ShowSaveNotice(*world_);
 }
 
 void Application::Frame() {
@@ -111,11 +145,18 @@ void Application::Frame() {
 
   auto& ctx = w.Service<AppContext>();
   ctx.keysDown.clear();
+  ctx.pointerPresses.clear();
   auto& pointer = w.Service<PointerInput>();
   for (const auto& e : backend_.PollEvents()) {
     switch (e.type) {
-      case PlatformEvent::Type::PointerDown: pointer.PointerDown(e.position); break;
-      case PlatformEvent::Type::PointerUp: pointer.PointerUp(e.position); break;
+      case PlatformEvent::Type::PointerDown:
+        ctx.pointerPresses.push_back({true, e.position.x, e.position.y});
+        pointer.PointerDown(e.position);
+        break;
+      case PlatformEvent::Type::PointerUp:
+        ctx.pointerPresses.push_back({false, e.position.x, e.position.y});
+        pointer.PointerUp(e.position);
+        break;
       case PlatformEvent::Type::PointerMove: break;
       case PlatformEvent::Type::KeyDown: ctx.keysDown.insert(e.key); break;
       case PlatformEvent::Type::Pause: Pause(); break;
@@ -131,7 +172,7 @@ void Application::Frame() {
   w.Service<Rx::Scheduler>().Advance();
   w.Service<Tween::TweenEngine>().Advance(dt);
   w.EndOfFrame();
-  backend_.Present(BuildDrawList(w));
+  backend_.PresentLazily([&w] { return BuildDrawList(w); });
 }
 
 void Application::Run() {
@@ -143,24 +184,28 @@ void Application::Run() {
 
 void Application::Pause() {
   if (!world_ || paused_) return;
+  backend_.FreezeFrame();
   paused_ = true;
   world_->BroadcastApplicationPause(true);
 }
 
 void Application::Resume() {
   if (!world_ || !paused_) return;
+  backend_.FreezeFrame();
   paused_ = false;
   world_->BroadcastApplicationPause(false);
 }
 
 void Application::Quit() {
   if (!world_ || quit_) return;
+  backend_.FreezeFrame();
   quit_ = true;
   world_->BroadcastApplicationQuit();
 }
 
 void Application::EndWorld() {
   if (!world_) return;
+  backend_.FreezeFrame();
   world_->DestroyAll();
   world_.reset();
 }

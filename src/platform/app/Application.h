@@ -10,9 +10,13 @@
 
 namespace Brennik::Platform {
 
+class AppContext;
 class Backend;
 class World;
 class KeyValueStore;
+namespace Ads {
+class SimulatedAdNetwork;
+}
 
 struct AppOptions {
   std::filesystem::path assets;          // the assets folder
@@ -23,6 +27,8 @@ struct AppOptions {
   std::shared_ptr<KeyValueStore> store;  // null: SQLite in dataPath
   // Registers the game's component types (the runtime's own are always registered).
   std::function<void(ComponentRegistry&)> registerComponents;
+  // The ad network behind the SDK, one per run (chosen like the backend); null: a simulated one.
+  std::function<std::shared_ptr<Ads::SimulatedAdNetwork>()> adNetwork;
 };
 
 // One run of the game on a backend: the world, the frame loop, the application events.
@@ -61,6 +67,8 @@ class Application {
 
  private:
   void CreateWorld();
+  void NoticeIfSavesFail();
+  void InstallAdNetwork(World& w, const AppContext& ctx);
   void EndWorld();
 
   Backend& backend_;
@@ -73,6 +81,7 @@ class Application {
   double lastTime_ = 0;
   bool quit_ = false;
   bool paused_ = false;
+  bool saveNoticeShown_ = false;
 };
 
 }  // namespace Brennik::Platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,21 @@ class Backend {
   virtual void WaitForFrame() {}
   virtual std::vector<PlatformEvent> PollEvents() = 0;
   virtual void Present(const DrawList& list) = 0;
+  // A frame whose draw list is built only if something looks at it: a backend that shows every
+  // frame builds it at once, the headless one only for a screenshot or a pixel. `build` reads
+  // the world as it stands, so it is used at most until FreezeFrame or the next frame.
+  virtual void PresentLazily(const std::function<DrawList()>& build);
+  // Builds a frame left to build later, now, before the world changes outside a frame.
+  virtual void FreezeFrame() {}
   // Writes the last presented frame as a PNG.
   virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
   virtual AudioDevice& Audio() = 0;
   // Opens an https: address in the browser; false if refused.
   virtual bool OpenURL(const std::string& url) = 0;
   virtual bool headless() const = 0;
+  // The system's preferred locales, most wanted first ("en_US", "ja"); none where the run must
+  // not depend on the machine (headless).
+  virtual std::vector<std::string> PreferredLocales() const { return {}; }
 
   // For play scripts, in a window as well as headless: from now on the clock moves only by
   // AdvanceClock, and injected events are delivered by the next PollEvents (after real ones).

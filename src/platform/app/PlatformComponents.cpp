@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
+#include "platform/render/LocalizedSprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
 
@@ -22,6 +23,7 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
   r.Add<CanvasGroup>("CanvasGroup");
   r.Add<Image>("Image");
   r.Add<Text>("Text");
+  r.Add<LocalizedSprite>("LocalizedSprite");
   r.Add<AudioSource>("AudioSource");
   r.Add<EventSystem>("EventSystem");
   r.Add<EventTrigger>("EventTrigger");

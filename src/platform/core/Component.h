@@ -47,7 +47,8 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The world stops calling an Update that was never overridden (see World::RunUpdates).
+  virtual void Update() { updateIsEmpty_ = true; }
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -63,6 +64,7 @@ class Component : public Object {
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool pendingDestroy_ = false;
+  bool updateIsEmpty_ = false;
 };
 
 }  // namespace Brennik::Platform

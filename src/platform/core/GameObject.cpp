@@ -48,6 +48,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  world_->TreeChanged();
   if (constructed_ && activeInHierarchy()) world_->EnableComponent(raw);
   return raw;
 }

@@ -110,6 +110,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move(s[static_cast<size_t>(from)]);
   s.erase(s.begin() + from);
   s.insert(s.begin() + index, std::move(owned));
+  gameObject()->world().TreeChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -39,6 +39,28 @@ void SceneManager::LoadSceneAsync(const std::string& name) {
   readyFrame_ = world_.time().frameCount + 1;
 }
 
+Disposable SceneManager::OnLoadFailed(std::function<void(const std::string&, const std::string&)> handler) {
+  auto entry = std::make_shared<FailureHandler>(FailureHandler{std::move(handler)});
+  failureHandlers_.push_back(entry);
+  std::weak_ptr<FailureHandler> weak = entry;
+  return Disposable([weak] {
+    if (auto e = weak.lock()) e->cancelled = true;
+  });
+}
+
+void SceneManager::LoadFailed(const std::string& name, const std::string& error) {
+  const auto handlers = failureHandlers_;  // a handler may add or end others
+  for (const auto& h : handlers) {
+    if (h->cancelled) continue;
+    try {
+      h->handler(name, error);
+    } catch (const std::exception& e) {
+      Debug::LogError(std::string(e.what()) + " (after the failed load of scene \"" + name + "\")");
+    }
+  }
+  std::erase_if(failureHandlers_, [](const auto& h) { return h->cancelled; });
+}
+
 World::World() : previousCurrent_(g_current) { g_current = this; }
 
 World::~World() {
@@ -63,6 +85,7 @@ void World::Guard(const Component* c, const char* step, const std::function<void
 GameObject* World::CreateGameObject(std::string name, GameObject* parent, bool rect) {
   auto owned = std::make_unique<GameObject>(*this, std::move(name), rect);
   GameObject* raw = owned.get();
+  TreeChanged();
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(owned));
@@ -91,6 +114,7 @@ void World::EnableComponent(Component* c) {
   if (c->pendingDestroy_ || !c->owner_->activeInHierarchy()) return;
   if (!c->awoken_) {
     c->awoken_ = true;
+    toStart_.emplace_back(c);
     Guard(c, "Awake", [c] { c->Awake(); });
   }
   // Awake may have switched the object or the component off.
@@ -204,8 +228,33 @@ void World::BeginFrame(float deltaTime) {
   time_.frameCount += 1;
 }
 
+const World::ComponentList& World::Ordered() {
+  if (!ordered_) {
+    ordered_ = std::make_shared<const std::vector<Ref<Component>>>(SnapshotComponents());
+    updaters_.reset();
+  }
+  return ordered_;
+}
+
+const World::ComponentList& World::Updaters() {
+  const ComponentList& all = Ordered();
+  if (!updaters_) {
+    std::vector<Ref<Component>> list;
+    for (const auto& r : *all)
+      if (r && !r->updateIsEmpty_) list.push_back(r);
+    updaters_ = std::make_shared<const std::vector<Ref<Component>>>(std::move(list));
+  }
+  return updaters_;
+}
+
 void World::RunStarts() {
-  for (auto& r : SnapshotComponents()) {
+  // Most frames start nothing: look at the few that woke and have not started.
+  std::erase_if(toStart_, [](const Ref<Component>& r) { return !r || r->started_ || r->pendingDestroy_; });
+  if (std::none_of(toStart_.begin(), toStart_.end(), [](const Ref<Component>& r) { return r->isActiveAndEnabled(); }))
+    return;
+  // In hierarchy order, over the components there were when the step began.
+  const ComponentList all = Ordered();
+  for (auto& r : *all) {
     Component* c = r.Get();
     if (!c || c->started_ || !c->awoken_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
@@ -214,14 +263,20 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  for (auto& r : SnapshotComponents()) {
+  const ComponentList list = Updaters();
+  bool emptyFound = false;
+  for (auto& r : *list) {
     Component* c = r.Get();
     if (!c || !c->started_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
     Guard(c, "Update", [c] { c->Update(); });
+    emptyFound = emptyFound || c->updateIsEmpty_;
   }
+  // Components whose Update turned out to be the empty default leave the list.
+  if (emptyFound && updaters_ == list) updaters_.reset();
 }
 
 void World::Detach(GameObject* object, std::unique_ptr<GameObject>* out) {
+  TreeChanged();
   auto& list = object->parent_ ? object->parent_->children_ : roots_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
   if (it == list.end()) return;
@@ -236,6 +291,7 @@ void World::DestroyComponentNow(Component* c) {
   GameObject* o = c->owner_;
   auto it = std::find_if(o->components_.begin(), o->components_.end(), [&](auto& p) { return p.get() == c; });
   if (it != o->components_.end()) {
+    TreeChanged();
     std::unique_ptr<Component> owned = std::move(*it);
     o->components_.erase(it);
   }
@@ -285,11 +341,32 @@ void World::FlushDestroyed() {
 
 void World::EndOfFrame() {
   FlushDestroyed();
+  // A snapshot: an action may add or end others.
+  const auto actions = endOfFrame_;
+  for (const auto& a : actions) {
+    if (a->cancelled) continue;
+    try {
+      a->action();
+    } catch (const std::exception& e) {
+      Debug::LogError(std::string(e.what()) + " (at the end of the frame)");
+    }
+  }
+  std::erase_if(endOfFrame_, [](const auto& a) { return a->cancelled; });
   if (!scenes_.pending_.empty() && time_.frameCount >= scenes_.readyFrame_) {
     const std::string name = scenes_.pending_;
     scenes_.pending_.clear();
     LoadSceneNow(name);
   }
+}
+
+Disposable World::EveryEndOfFrame(std::function<void()> action) {
+  auto entry = std::make_shared<EndOfFrameAction>(EndOfFrameAction{std::move(action)});
+  endOfFrame_.push_back(entry);
+  std::weak_ptr<EndOfFrameAction> weak = entry;
+  return Disposable([weak] {
+    // Only marked: the action may be the one running now; it is dropped at the end of the frame.
+    if (auto e = weak.lock()) e->cancelled = true;
+  });
 }
 
 void World::Unload() {
@@ -315,6 +392,7 @@ void World::LoadSceneNow(const std::string& name) {
   } catch (const std::exception& e) {
     // The old scene stays: a scene that cannot be read must not leave the player on nothing.
     Debug::LogError(e.what());
+    scenes_.LoadFailed(name, e.what());
     return;
   }
   Unload();
@@ -345,6 +423,7 @@ void World::DestroyAll() {
   pendingDestroy_.clear();
   pendingComponentDestroy_.clear();
   roots_.clear();
+  TreeChanged();
 }
 
 }  // namespace Brennik::Platform

@@ -1,12 +1,16 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Disposable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
@@ -28,9 +32,18 @@ class SceneManager {
   void LoadSceneAsync(const std::string& name);
   const std::string& activeSceneName() const { return active_; }
   bool isLoading() const { return !pending_.empty(); }
+  // Called when a scene cannot be read (the error is logged and the old scene stays), with the
+  // scene's name and the error, until the handle is disposed (bind it with AddTo).
+  Disposable OnLoadFailed(std::function<void(const std::string& name, const std::string& error)> handler);
 
  private:
   friend class World;
+  struct FailureHandler {
+    std::function<void(const std::string&, const std::string&)> handler;
+    bool cancelled = false;
+  };
+  void LoadFailed(const std::string& name, const std::string& error);
+  std::vector<std::shared_ptr<FailureHandler>> failureHandlers_;
   World& world_;
   std::string active_;
   std::string pending_;
@@ -91,25 +104,37 @@ class World {
   void BeginFrame(float deltaTime);
   void RunStarts();
   void RunUpdates();
-  void EndOfFrame();  // destruction, then a pending scene change
+  void EndOfFrame();  // destruction, the end-of-frame actions, then a pending scene change
+  // Runs `action` at the end of every frame, once the frame's destruction is done and before a
+  // pending scene change, until the handle is disposed (bind it with AddTo). An action that
+  // throws is logged as an error; the others still run.
+  Disposable EveryEndOfFrame(std::function<void()> action);
   void BroadcastApplicationPause(bool paused);
   void BroadcastApplicationQuit();
   // Destroys every object (OnDestroy included), as at the end of a run.
   void DestroyAll();
 
   // Services of this world (scheduler, tweens, ...), created on first use with World& and kept
-  // until the world ends, after its objects.
+  // until the world ends, after its objects. A service that needs more than the world to be built
+  // is installed by whoever makes the world; asking for it before that is a logic error.
   template <class S>
   S& Service() {
     auto it = services_.find(typeid(S));
-    if (it == services_.end()) {
-      auto s = std::make_shared<S>(*this);
-      S* raw = s.get();
-      services_.emplace(typeid(S), std::shared_ptr<void>(s, raw));
-      serviceOrder_.push_back(services_.at(typeid(S)));
-      return *raw;
+    if (it != services_.end()) return *static_cast<S*>(it->second.get());
+    if constexpr (std::is_constructible_v<S, World&>) {
+      return Install(std::make_shared<S>(*this));
+    } else {
+      throw std::logic_error(std::string("world service not installed: ") + typeid(S).name());
     }
-    return *static_cast<S*>(it->second.get());
+  }
+  template <class S>
+  S& Install(std::shared_ptr<S> service) {
+    if (services_.count(typeid(S)))
+      throw std::logic_error(std::string("world service installed twice: ") + typeid(S).name());
+    S* raw = service.get();
+    services_.emplace(typeid(S), std::shared_ptr<void>(std::move(service), raw));
+    serviceOrder_.push_back(services_.at(typeid(S)));
+    return *raw;
   }
   template <class S>
   S* FindService() const {
@@ -136,16 +161,33 @@ class World {
   void Detach(GameObject* object, std::unique_ptr<GameObject>* out);
   // Every component, as weak references: a step may destroy or add others meanwhile.
   std::vector<Ref<Component>> SnapshotComponents() const;
+  // The tree or an object's components changed: the ordered lists below are made anew when
+  // next needed.
+  void TreeChanged() { ordered_.reset(); }
+  using ComponentList = std::shared_ptr<const std::vector<Ref<Component>>>;
+  // Every component in hierarchy order, and those of them whose Update may do something; kept
+  // between frames, so a frame walks the components that run rather than the whole tree.
+  const ComponentList& Ordered();
+  const ComponentList& Updaters();
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
+  struct EndOfFrameAction {
+    std::function<void()> action;
+    bool cancelled = false;
+  };
+  std::vector<std::shared_ptr<EndOfFrameAction>> endOfFrame_;
   SceneManager scenes_{*this};
   SceneResolver resolver_;
   Time time_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::shared_ptr<void>> serviceOrder_;
   World* previousCurrent_ = nullptr;
+  ComponentList ordered_;
+  ComponentList updaters_;
+  // Components that woke and have not started: Start runs in a frame where one of them can.
+  std::vector<Ref<Component>> toStart_;
 };
 
 }  // namespace Brennik::Platform

@@ -9,6 +9,31 @@
 
 namespace Brennik::Platform {
 
+std::string TemplateAsset::RootName() const {
+  if (file && !file->roots.empty()) {
+    // A root that places another template keeps that one's name unless it gives its own.
+    const ObjectDesc& root = file->roots.front();
+    const std::string& name = root.overridesName ? root.name : Effective(root).name;
+    if (!name.empty()) return name;
+  }
+  return std::filesystem::path(path).stem().string();
+}
+
+Vector2 TemplateAsset::RootAnchoredPosition() const {
+  if (!file || file->roots.empty()) return {};
+  const ObjectDesc& root = file->roots.front();
+  // A placement's own rect wins over that of the template it places.
+  const ObjectDesc& placed = root.overridesTransform ? root : Effective(root);
+  return placed.rect ? placed.rectData.anchoredPosition : Vector2{};
+}
+
+bool TemplateAsset::RootMayHave(const std::string& componentType) const {
+  if (!file || file->roots.empty()) return true;
+  for (const auto& c : Effective(file->roots.front()).components)
+    if (c.type && c.type->name == componentType) return true;
+  return false;
+}
+
 void Assets::SetRoot(std::filesystem::path root) {
   std::lock_guard lock(mutex_);
   root_ = std::move(root);
@@ -43,9 +68,13 @@ Sprite Assets::LoadSprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   const auto file = Resolve(path);
   if (!std::filesystem::is_regular_file(file)) throw DataError("sprite \"" + path + "\" not found");
-  auto size = ReadImageSize(file);
-  if (!size) throw DataError("sprite \"" + path + "\" is not an SVG with a size or a PNG");
-  auto s = std::make_shared<SpriteAsset>(SpriteAsset{path, size->first, size->second});
+  ImageSize size;
+  try {
+    size = ReadImageSize(file);
+  } catch (const MediaError& e) {
+    throw DataError("sprite \"" + path + "\": " + e.what());
+  }
+  auto s = std::make_shared<SpriteAsset>(SpriteAsset{path, size.width, size.height});
   sprites_[path] = s;
   return s;
 }
@@ -58,7 +87,11 @@ AudioClip Assets::LoadClip(const std::string& path) {
   auto c = std::make_shared<AudioClipAsset>();
   c->path = path;
   c->name = std::filesystem::path(path).stem().string();
-  c->length = ReadAudioLength(file).value_or(0);
+  try {
+    c->length = ReadAudioLength(file);
+  } catch (const MediaError& e) {
+    throw DataError("clip \"" + path + "\": " + e.what());
+  }
   clips_[path] = c;
   return c;
 }
@@ -66,6 +99,13 @@ AudioClip Assets::LoadClip(const std::string& path) {
 Template Assets::LoadTemplate(const std::string& path) {
   std::lock_guard lock(mutex_);
   if (auto it = templates_.find(path); it != templates_.end()) return it->second;
+  if (auto it = failed_.find(path); it != failed_.end()) throw it->second;
+  // A path that names no file is the mistake of the field that names it; what is wrong inside an
+  // existing template is the template's own (NestedDataError).
+  if (std::error_code ec; !std::filesystem::exists(Resolve(path), ec))
+    throw DataError("template \"" + path + "\" not found");
+  if (std::error_code ec; std::filesystem::is_directory(Resolve(path), ec))
+    throw DataError(path + ": is a folder, not a file");
   if (std::find(loading_.begin(), loading_.end(), path) != loading_.end())
     throw DataError("template \"" + path + "\" includes itself");
   loading_.push_back(path);
@@ -74,6 +114,15 @@ Template Assets::LoadTemplate(const std::string& path) {
   try {
     DataLoader loader(*this, nullptr);
     t->file = loader.ParseTemplate(path);
+  } catch (const DataError& e) {
+    loading_.pop_back();
+    parsing_.erase(path);
+    const auto* nested = dynamic_cast<const NestedDataError*>(&e);
+    NestedDataError error(e.what(), nested ? nested->origin() : e.what());
+    // A template inside a loop of templates fails differently from each entry; only keep whole
+    // answers.
+    if (loading_.empty()) failed_.emplace(path, error);
+    throw error;
   } catch (...) {
     loading_.pop_back();
     parsing_.erase(path);
@@ -110,6 +159,7 @@ void Assets::ClearCache() {
   sprites_.clear();
   clips_.clear();
   templates_.clear();
+  failed_.clear();
   scenes_.clear();
 }
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+#include "platform/data/DataError.h"
+
 namespace Brennik::Platform {
 
 class World;
@@ -32,6 +35,14 @@ using AudioClip = std::shared_ptr<const AudioClipAsset>;
 struct TemplateAsset {
   std::string path;
   std::shared_ptr<const DataFile> file;
+
+  // The name its instances get: its root's, else the file name without extension.
+  std::string RootName() const;
+  // Whether its root carries a component of that registered type; true while it is still being
+  // parsed (a loop of rooms naming each other), when it cannot be told yet.
+  bool RootMayHave(const std::string& componentType) const;
+  // Where a UI root is placed (its rect's anchoredPosition); zero for a root with a transform.
+  Vector2 RootAnchoredPosition() const;
 };
 using Template = std::shared_ptr<const TemplateAsset>;
 
@@ -72,6 +83,7 @@ class Assets {
   std::map<std::string, Sprite> sprites_;
   std::map<std::string, AudioClip> clips_;
   std::map<std::string, Template> templates_;
+  std::map<std::string, NestedDataError> failed_;  // templates that did not parse, and why
   std::map<std::string, std::shared_ptr<const DataFile>> scenes_;
   std::vector<std::string> loading_;  // templates being parsed, to catch one that includes itself
   std::map<std::string, std::shared_ptr<TemplateAsset>> parsing_;  // their assets, filled when parsed

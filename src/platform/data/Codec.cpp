@@ -22,7 +22,9 @@ void ReadFloats(const Json& j, float* out, std::size_t min, std::size_t max, Rea
              " numbers, got " + KindOf(j));
   for (std::size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) ctx.Fail("expected numbers, got " + KindOf(j[i]));
-    out[i] = j[i].get<float>();
+    ctx.Push("[" + std::to_string(i) + "]");
+    Codec<float>::Read(j[i], out[i], ctx);
+    ctx.Pop();
   }
 }
 
@@ -103,6 +105,9 @@ void Codec<Template>::Read(const Json& j, Template& out, ReadContext& ctx) {
   const std::string path = ReadPath(j, ctx, "template");
   try {
     out = ctx.assets().ReferenceTemplate(path);
+  } catch (const NestedDataError& e) {
+    const std::string where = ctx.Where();
+    throw NestedDataError(where.empty() ? e.what() : where + ": " + e.what(), e.origin());
   } catch (const DataError& e) {
     ctx.Fail(e.what());
   }

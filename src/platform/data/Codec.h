@@ -1,7 +1,10 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Enum.h"
@@ -30,13 +33,29 @@ template <class T>
   requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct Codec<T> {
   static void Read(const Json& j, T& out, ReadContext& ctx) {
+    // A value the field's type cannot hold is an error, not a cut or an undefined cast.
+    auto outOfRange = [&] {
+      ctx.Fail(j.dump() + " is out of range (" + std::to_string(+std::numeric_limits<T>::min()) + " to " +
+               std::to_string(+std::numeric_limits<T>::max()) + ")");
+    };
+    if (j.is_number_unsigned()) {
+      const auto v = j.get<std::uint64_t>();
+      if (!std::in_range<T>(v)) outOfRange();
+      out = static_cast<T>(v);
+      return;
+    }
     if (j.is_number_integer()) {
-      out = j.get<T>();
+      const auto v = j.get<std::int64_t>();
+      if (!std::in_range<T>(v)) outOfRange();
+      out = static_cast<T>(v);
       return;
     }
     if (j.is_number_float()) {
       const double d = j.get<double>();
       if (std::floor(d) == d) {
+        // 2^digits is exact as a double where T's largest value may not be.
+        const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (d >= end || d < (std::is_signed_v<T> ? -end : 0.0)) outOfRange();
         out = static_cast<T>(d);
         return;
       }
@@ -50,7 +69,9 @@ template <class T>
 struct Codec<T> {
   static void Read(const Json& j, T& out, ReadContext& ctx) {
     if (!j.is_number()) ctx.Fail("expected a number, got " + KindOf(j));
-    out = j.get<T>();
+    const double d = j.get<double>();
+    if (std::abs(d) > double(std::numeric_limits<T>::max())) ctx.Fail(j.dump() + " is out of range for a number");
+    out = static_cast<T>(d);
   }
 };
 

@@ -16,6 +16,8 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<std::string> fieldNames;
   std::function<void(Component&, const std::string& field, const Json&, ReadContext&)> readField;
+  // Runs the type's rules between fields on a component whose fields have been read.
+  std::function<void(const Component&, FieldRules&)> checkRules;
   // A default instance, for type tests of references (never attached to a world).
   std::shared_ptr<const Component> prototype;
 };
@@ -40,10 +42,14 @@ class ComponentRegistry {
         if (!f) ctx.Fail("unknown field");
         f->read(static_cast<T&>(c), j, ctx);
       };
+      t.checkRules = [](const Component& c, FieldRules& rules) {
+        for (const auto& rule : FieldsOf<T>().rules()) rule(static_cast<const T&>(c), rules);
+      };
     } else {
       t.readField = [](Component&, const std::string&, const Json&, ReadContext& ctx) {
         ctx.Fail("unknown field (this component has no editor fields)");
       };
+      t.checkRules = [](const Component&, FieldRules&) {};
     }
     t.prototype = std::shared_ptr<const Component>(t.create());
     types_[name] = std::move(t);

@@ -19,14 +19,19 @@ class DataLoader {
 
  private:
   std::shared_ptr<DataFile> Parse(const std::string& path, bool scene);
-  void ParseObject(const Json& j, ObjectDesc& out, const std::string& objPath, DataFile& file);
+  // One object and its children; `parentPath` is the object path above it in `file`.
+  void ParseObject(const Json& j, ObjectDesc& out, const std::string& parentPath, const DataFile& file);
+  // The object's own keys (name, tag, id, active, transform or rect, template); throws for one.
+  void ReadObjectKey(const std::string& key, const Json& value, ObjectDesc& out);
+  void ReadComponents(const Json& list, ObjectDesc& out, const std::string& where);
   void IndexIds(ObjectDesc& desc, DataFile& file);
-  void CheckFields(const ObjectDesc& desc, const std::string& objPath, DataFile& file);
-  void Report(const std::string& message);
+  void CheckFields(const ObjectDesc& desc, const std::string& parentPath, const DataFile& file);
+  // An error of this file; `origin` is set when the mistake is in another file (NestedDataError).
+  void Report(const std::string& message, const std::string& origin = "");
+  void Report(const std::string& where, const DataError& error);
 
   Assets& assets_;
   std::vector<std::string>* errors_;
-  std::string file_;
   std::size_t errorCount_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/data/FieldRules.h"
 #include "platform/data/ReadContext.h"
 
 namespace Brennik::Platform {
@@ -37,6 +38,15 @@ class FieldList {
     return *this;
   }
 
+  // A rule between fields, run by the content check once every field is read (see FieldRules).
+  template <class B>
+    requires std::derived_from<C, B> || std::same_as<C, B>
+  FieldList& Rule(std::function<void(const B&, FieldRules&)> rule) {
+    rules_.push_back([rule = std::move(rule)](const C& obj, FieldRules& r) { rule(static_cast<const B&>(obj), r); });
+    return *this;
+  }
+  const std::vector<std::function<void(const C&, FieldRules&)>>& rules() const { return rules_; }
+
   const Field* Find(const std::string& name) const {
     for (auto& f : fields_)
       if (f.name == name) return &f;
@@ -46,6 +56,7 @@ class FieldList {
 
  private:
   std::vector<Field> fields_;
+  std::vector<std::function<void(const C&, FieldRules&)>> rules_;
 };
 
 template <class T>

@@ -1,21 +1,22 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Debug.h"
 #include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/FastPng.h"
 #include "platform/sdl/WindowBackend.h"
 
 namespace Brennik::Platform {
 
-HeadlessBackend::HeadlessBackend(Vector2Int size, const std::string& font)
+HeadlessBackend::HeadlessBackend(Vector2Int size, const std::string& font, std::filesystem::path assets)
     : size_{std::max(1, size.x), std::max(1, size.y)},
       safeArea_{0, 0, static_cast<float>(size_.x), static_cast<float>(size_.y)},
       font_(ChooseFont(font)) {
   CreateSurface();
+  if (!assets.empty()) SetAssetsRoot(std::move(assets));
 }
 
 HeadlessBackend::~HeadlessBackend() {
@@ -59,13 +60,31 @@ std::vector<PlatformEvent> HeadlessBackend::PollEvents() {
 }
 
 void HeadlessBackend::Present(const DrawList& list) {
+  pending_ = nullptr;
   last_ = list;
   drawn_ = false;
 }
 
+void HeadlessBackend::PresentLazily(const std::function<DrawList()>& build) {
+  // Most headless frames are never looked at: keep the way to build one, not the list.
+  pending_ = build;
+  drawn_ = false;
+}
+
+void HeadlessBackend::FreezeFrame() {
+  if (!pending_) return;
+  last_ = pending_();
+  pending_ = nullptr;
+}
+
+const DrawList& HeadlessBackend::lastFrame() {
+  FreezeFrame();
+  return last_;
+}
+
 void HeadlessBackend::Render() {
   if (drawn_) return;
-  drawer_->Draw(last_);
+  drawer_->Draw(lastFrame());
   SDL_RenderPresent(renderer_.get());
   drawn_ = true;
 }
@@ -74,8 +93,9 @@ bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
   Render();
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (IMG_SavePNG(surface_.get(), file.string().c_str()) == 0) return true;
-  Debug::LogError("cannot save the screenshot " + file.string() + ": " + IMG_GetError());
+  std::string error;
+  if (WritePngFast(surface_.get(), file, error)) return true;
+  Debug::LogError("cannot save the screenshot " + file.string() + ": " + error);
   return false;
 }
 

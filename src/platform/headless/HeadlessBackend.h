@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,10 @@ class DrawListRenderer;
 // looks at it (a screenshot, a pixel), so long scripted runs stay fast.
 class HeadlessBackend : public Backend {
  public:
-  // font: a font file for texts, empty for a Japanese one from fontconfig.
-  explicit HeadlessBackend(Vector2Int size = {540, 960}, const std::string& font = "");
+  // font: a font file for texts, empty for a Japanese one from fontconfig; assets: the folder
+  // sprite paths are relative to (as the window backend takes them).
+  explicit HeadlessBackend(Vector2Int size = {540, 960}, const std::string& font = "",
+                           std::filesystem::path assets = {});
   ~HeadlessBackend() override;
 
   // The folder sprite paths are relative to, when the draw list does not say.
@@ -34,6 +37,8 @@ class HeadlessBackend : public Backend {
   double Now() const override { return now_; }
   std::vector<PlatformEvent> PollEvents() override;
   void Present(const DrawList& list) override;
+  void PresentLazily(const std::function<DrawList()>& build) override;
+  void FreezeFrame() override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
   AudioDevice& Audio() override { return audio_; }
   // Records the address as opened; https:// only, as in the window.
@@ -52,7 +57,7 @@ class HeadlessBackend : public Backend {
   RecordingAudioDevice& recorder() { return audio_; }
   // The addresses opened, in order.
   const std::vector<std::string>& openedUrls() const { return urls_; }
-  const DrawList& lastFrame() const { return last_; }
+  const DrawList& lastFrame();
   // A pixel of the last presented frame (RGBA), drawing it first if needed.
   std::array<std::uint8_t, 4> PixelAt(int x, int y);
   DrawListRenderer& drawer() { return *drawer_; }
@@ -74,7 +79,8 @@ class HeadlessBackend : public Backend {
   std::vector<PlatformEvent> injected_;
   std::vector<std::string> urls_;
   DrawList last_;
-  bool drawn_ = true;  // the surface shows last_
+  std::function<DrawList()> pending_;  // builds the last frame when it is first looked at
+  bool drawn_ = true;                  // the surface shows last_
 };
 
 }  // namespace Brennik::Platform

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
@@ -8,6 +10,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/render/Image.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Text.h"
 #include "platform/save/KeyValueStore.h"
 
 namespace Brennik::Platform {
@@ -15,14 +18,41 @@ namespace {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-double Number(const std::string& s, const char* what) {
+// A script waits, counts and taps within these; beyond them a typo would run for hours or cast
+// out of range.
+constexpr double kMaxSeconds = 3600;
+constexpr double kMaxCount = 10000;
+constexpr double kMaxPixel = 100000;
+
+std::string Shown(double v) {
+  std::string t = std::to_string(v);
+  t.erase(t.find_last_not_of('0') + 1);
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
+
+double Number(const std::string& s, const char* what, double lo, double hi) {
+  double v = 0;
   try {
     std::size_t used = 0;
-    const double v = std::stod(s, &used);
-    if (used == s.size() && std::isfinite(v)) return v;
-  } catch (const std::exception&) {
+    v = std::stod(s, &used);
+    if (used != s.size()) throw std::invalid_argument(s);
+  } catch (const std::invalid_argument&) {
+    throw ScriptFailure::Expected(std::string(what), Quoted(s));
+  } catch (const std::out_of_range&) {
+    v = HUGE_VAL;  // beyond a double: out of any range below
   }
-  throw ScriptFailure::Expected(std::string(what), Quoted(s));
+  if (!(v >= lo && v <= hi))
+    throw ScriptFailure::Expected(std::string(what) + " from " + Shown(lo) + " to " + Shown(hi), Quoted(s));
+  return v;
+}
+
+double Seconds(const std::string& s) { return Number(s, "seconds", 0, kMaxSeconds); }
+float Pixel(const std::string& s, const char* what) { return static_cast<float>(Number(s, what, -kMaxPixel, kMaxPixel)); }
+int Count(const std::string& s) {
+  const double v = Number(s, "a count", 0, kMaxCount);
+  if (v != std::floor(v)) throw ScriptFailure::Expected("a whole count", Quoted(s));
+  return static_cast<int>(v);
 }
 
 bool OnOff(const std::string& s) {
@@ -47,6 +77,25 @@ bool LogMatches(const std::string& message, const std::string& text) {
   return message.find(text) != std::string::npos;
 }
 
+// A script writes a line break inside a text as \n (and a backslash as \\).
+std::string Unescaped(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == 'n' || s[i + 1] == '\\')) {
+      out += s[++i] == 'n' ? '\n' : '\\';
+      continue;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+std::string Escaped(const std::string& s) {
+  std::string out;
+  for (char ch : s) out += ch == '\n' ? std::string("\\n") : ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+  return out;
+}
+
 void Press(ScriptContext& c, const std::string& name, bool down) {
   GameObject& o = Active(c, name);
   const Vector2 p = c.runner.PointOf(o);
@@ -64,12 +113,12 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
   r.Register(
       "tap-at",
       {"tap-at X Y", 2, 2, false, [](ScriptContext& c, const auto& a) {
-         c.runner.TapAt({static_cast<float>(Number(a[0], "a pixel x")), static_cast<float>(Number(a[1], "a pixel y"))});
+         c.runner.TapAt({Pixel(a[0], "a pixel x"), Pixel(a[1], "a pixel y")});
        }});
   r.Register("press", {"press NAME", 1, 1, false, [](ScriptContext& c, const auto& a) { Press(c, a[0], true); }});
   r.Register("release", {"release NAME", 1, 1, false, [](ScriptContext& c, const auto& a) { Press(c, a[0], false); }});
   r.Register("tap-until-missing", {"tap-until-missing NAME [MAX]", 1, 2, false, [](ScriptContext& c, const auto& a) {
-                                     const int max = a.size() > 1 ? static_cast<int>(Number(a[1], "a count")) : 20;
+                                     const int max = a.size() > 1 ? Count(a[1]) : 20;
                                      for (int taps = 0;; ++taps) {
                                        const bool open = c.runner.WaitInput(30);
                                        GameObject* o = c.runner.FindActive(a[0]);
@@ -86,9 +135,9 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
                                      }
                                    }});
   r.Register("wait", {"wait SECONDS", 1, 1, false,
-                      [](ScriptContext& c, const auto& a) { c.runner.Wait(Number(a[0], "seconds")); }});
+                      [](ScriptContext& c, const auto& a) { c.runner.Wait(Seconds(a[0])); }});
   r.Register("wait-input", {"wait-input [SECONDS]", 0, 1, false, [](ScriptContext& c, const auto& a) {
-                              const double limit = a.empty() ? 30 : Number(a[0], "seconds");
+                              const double limit = a.empty() ? 30 : Seconds(a[0]);
                               if (!c.runner.WaitInput(limit))
                                 throw ScriptFailure::Expected(
                                     "input open within " + (a.empty() ? std::string("30") : a[0]) + " s",
@@ -135,6 +184,14 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
                                  const std::string got = SpriteOf(Active(c, a[0]));
                                  if (got != a[1]) throw ScriptFailure::Expected("sprite " + a[1], got);
                                }});
+  r.Register("expect-text", {"expect-text NAME TEXT", 2, 2, true, [](ScriptContext& c, const auto& a) {
+                               GameObject& o = Active(c, a[0]);
+                               auto* text = o.GetComponent<Text>();
+                               if (!text) throw ScriptFailure::Expected("a Text on " + Quoted(a[0]), "none");
+                               const std::string got = text->Shown();
+                               if (got != Unescaped(a[1]))
+                                 throw ScriptFailure::Expected("text " + Quoted(a[1]), Quoted(Escaped(got)));
+                             }});
   r.Register("expect-input", {"expect-input on|off", 1, 1, false, [](ScriptContext& c, const auto& a) {
                                 const bool want = OnOff(a[0]);
                                 const bool got = EventSystem::AnyActive(c.world());

@@ -1,5 +1,6 @@
 #include "platform/headless/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -7,12 +8,12 @@
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
 #include "platform/core/World.h"
+#include "platform/headless/PlaySummary.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/ScreenPoint.h"
 #include "platform/render/Layout.h"
 
 namespace Brennik::Platform {
-
-World& ScriptContext::world() const { return app.world(); }
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -43,6 +44,7 @@ void ScriptRunner::Frames(int count) {
   for (int i = 0; i < count && !app_.quitting(); ++i) {
     app_.backend().AdvanceClock(kFrame);
     app_.Frame();
+    ++frames_;
   }
 }
 
@@ -110,31 +112,66 @@ void ScriptRunner::RunLine(const std::string& raw) {
     args.resize(entry->maxArgs - 1);
     args.push_back(rest);
   }
-  if (args.size() < entry->minArgs || args.size() > entry->maxArgs)
-    throw ScriptFailure("usage: " + entry->usage);
+  if (args.size() < entry->minArgs || args.size() > entry->maxArgs) throw ScriptFailure("usage: " + entry->usage);
   if (app_.quitting() && name != "restart") throw ScriptFailure("the run has quit; only restart may follow");
   ScriptContext ctx{app_, *this};
   entry->run(ctx, args);
 }
 
+namespace {
+// No command needs a longer line; without a cap `--script /dev/zero` grows one line for ever.
+constexpr std::size_t kMaxLine = 65536;
+
+enum class LineRead { Line, End, TooLong };
+
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kMaxLine) return LineRead::TooLong;
+    line += static_cast<char>(c);
+  }
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+}  // namespace
+
 int ScriptRunner::Run(const std::filesystem::path& script) {
-  std::ifstream in(script);
+  std::error_code ec;
+  if (std::filesystem::is_directory(script, ec)) {
+    std::cerr << script.string() << ": is a folder, not a play script\n";
+    return 1;
+  }
+  std::ifstream in(script, std::ios::binary);
   if (!in) {
     std::cerr << script.string() << ": cannot read the play script\n";
     return 1;
   }
+  const auto started = std::chrono::steady_clock::now();
+  auto summary = [&] {
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    std::cout << PlaySummary(frames_, static_cast<double>(frames_) * kFrame, wall.count()) << std::endl;
+  };
   std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  for (LineRead read; (read = ReadLine(in, line)) != LineRead::End;) {
     ++number;
     try {
+      if (read == LineRead::TooLong)
+        throw ScriptFailure("a line longer than " + std::to_string(kMaxLine) + " characters");
       RunLine(line);
     } catch (const std::exception& e) {
       std::cerr << script.string() << ":" << number << ": " << e.what() << "\n";
+      summary();
       return 1;
     }
     if (ended_) break;
   }
+  if (in.bad()) {
+    std::cerr << script.string() << ":" << number << ": cannot read the play script further\n";
+    summary();
+    return 1;
+  }
+  summary();
   return 0;
 }
 

@@ -71,7 +71,8 @@ void AddElement(const GameObject& o, const UiFrame& frame, float alpha, DrawList
       if (image->sprite) item.sprite = image->sprite->path;
       if (Visible(item)) list.items.push_back(std::move(item));
     } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
-      if (text->text.empty()) continue;
+      std::string shown = text->Shown();
+      if (shown.empty()) continue;
       Color c = text->color;
       c.a *= alpha;
       DrawItem item = FromPlacement(DrawItem::Kind::Text, frame.Placement(), c);
@@ -79,7 +80,7 @@ void AddElement(const GameObject& o, const UiFrame& frame, float alpha, DrawList
       const Vector2 ey = frame.toScreen.Linear({0, 1});
       item.scale = std::sqrt(ey.x * ey.x + ey.y * ey.y) / frame.canvasScale;
       item.fontSize = static_cast<float>(text->fontSize) * frame.canvasScale;
-      item.text = text->text;
+      item.text = std::move(shown);
       item.alignment = text->alignment;
       if (Visible(item) && item.scale > 0 && item.fontSize > 0) list.items.push_back(std::move(item));
     }

@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 
 // Where things are on screen (pixels, origin top left), shared by drawing, raycasts and the play
-// script.
+// script (which taps an object at input/ScreenPoint.h, since colliders are input's).
 //
 // UI elements are placed by their RectTransform alone (anchors, pivot, anchoredPosition,
 // sizeDelta, rotation and scale about the pivot); their localPosition is not read.
@@ -48,8 +48,6 @@ std::optional<Placement> UiPlacement(const GameObject& object);
 // A UI element's rect on screen (the box around it when turned); nullopt when it is not under a
 // canvas.
 std::optional<Rect> ScreenRect(const RectTransform& rect);
-// The screen centre of an object: its collider, else its rect, else its sprite; nullopt if none.
-std::optional<Vector2> ScreenPoint(const GameObject& object);
 
 }  // namespace Layout
 }  // namespace Brennik::Platform

@@ -1,15 +1,31 @@
 #include "platform/save/KeyValueStore.h"
 
+#include <set>
+
 namespace Brennik::Platform {
 
 nlohmann::ordered_json KeyValueStore::LoadJson(const std::string& key) {
   const auto text = LoadText(key);
   if (!text) throw std::out_of_range("the save store holds no \"" + key + "\"");
+  // The parser keeps one entry per name, so a dictionary written with a member twice would read
+  // as one of the right size: names are counted as the text holds them.
+  std::set<std::string> names;
+  std::string repeated;
+  auto countNames = [&](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+    if (depth == 1 && event == nlohmann::ordered_json::parse_event_t::key && repeated.empty() &&
+        !names.insert(parsed.get<std::string>()).second)
+      repeated = parsed.get<std::string>();
+    return true;
+  };
+  nlohmann::ordered_json value;
   try {
-    return nlohmann::ordered_json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+    value = nlohmann::ordered_json::parse(*text, countNames);
+  } catch (const nlohmann::json::exception& e) {
+    // Also a number beyond a double (out_of_range): the value cannot be read as any type.
     throw DamagedValue("\"" + key + "\" is not valid JSON: " + e.what());
   }
+  if (!repeated.empty()) throw DamagedValue("\"" + key + "\" names \"" + repeated + "\" twice");
+  return value;
 }
 
 void KeyValueStore::SaveBool(const std::string& key, bool value) { SaveText(key, value ? "true" : "false"); }

@@ -32,6 +32,8 @@ class KeyValueStore {
   virtual std::optional<std::string> LoadText(const std::string& key) = 0;
   virtual void SaveText(const std::string& key, const std::string& json) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
+  // Whether saves can be written at all (false for a save file the game may only read).
+  virtual bool CanSave() { return true; }
 
   // Typed helpers. Dictionaries are JSON objects keyed by member name, in order.
   void SaveBool(const std::string& key, bool value);
@@ -58,14 +60,14 @@ class KeyValueStore {
       const auto* m = FindMemberByName<K>(it.key());
       if (!m) throw DamagedValue("\"" + key + "\" names \"" + it.key() + "\", which is no member");
       if (!IsShape<V>(it.value())) throw DamagedValue("\"" + key + "\" holds a value of the wrong type");
-      if (out.ContainsKey(m->value)) throw DamagedValue("\"" + key + "\" names \"" + it.key() + "\" twice");
       out.Add(m->value, it.value().template get<V>());
     }
     return out;
   }
 
  protected:
-  // The parsed value; an absent key raises std::out_of_range, text that is not JSON DamagedValue.
+  // The parsed value; an absent key raises std::out_of_range. Text that is not JSON, a number
+  // beyond a double and an object naming a member twice raise DamagedValue.
   nlohmann::ordered_json LoadJson(const std::string& key);
   // A JSON integer that fits V (a wider number would be cut silently by get<V>).
   template <class V>

@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "save.sqlite3";
+constexpr const char* kProbeKey = "(write test)";
 
 class SqliteError : public std::runtime_error {
  public:
@@ -119,6 +120,34 @@ class SqliteStore final : public KeyValueStore {
         begin_(db_, "BEGIN IMMEDIATE"),
         commit_(db_, "COMMIT"),
         rollback_(db_, "ROLLBACK") {}
+
+  bool CanSave() override {
+    std::lock_guard lock(mutex_);
+    if (sqlite3_db_readonly(db_, "main") == 1) return false;
+    // A trial write, rolled back: a file or folder the game may not write fails here, not at
+    // the first save.
+    bool ok = true;
+    try {
+      ResetGuard b{begin_};
+      begin_.Step();
+    } catch (const std::exception&) {
+      return false;
+    }
+    try {
+      ResetGuard g{upsert_};
+      upsert_.Bind(1, kProbeKey);
+      upsert_.Bind(2, "0");
+      upsert_.Step();
+    } catch (const std::exception&) {
+      ok = false;
+    }
+    try {
+      ResetGuard r{rollback_};
+      rollback_.Step();
+    } catch (const std::exception&) {
+    }
+    return ok;
+  }
 
   bool HasKey(const std::string& key) override {
     std::lock_guard lock(mutex_);

@@ -63,6 +63,9 @@ void DrawListRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item) {
 }
 
 void DrawListRenderer::Draw(const DrawList& list) {
+  pictures_.FitToScreen({list.screenWidth, list.screenHeight});
+  pictures_.BeginFrame();
+  text_.BeginFrame({list.screenWidth, list.screenHeight});
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SetColor(renderer_, list.clear);

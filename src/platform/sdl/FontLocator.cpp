@@ -13,16 +13,27 @@ std::filesystem::path FindJapaneseFont() {
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-      // The best match is any font at all when none covers Japanese: check that it does.
-      FcLangSet* langs = nullptr;
-      FcChar8* path = nullptr;
-      if (FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-          FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) != FcLangDifferentLang &&
-          FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-        file = reinterpret_cast<const char*>(path);
-      FcPatternDestroy(match);
+    // Of the fonts that cover Japanese, a proportional one: English set in a fixed-width face
+    // reads like a typewriter. A fixed-width one still beats none.
+    std::filesystem::path fixedWidth;
+    if (FcFontSet* fonts = FcFontSort(config, pattern, FcFalse, nullptr, &result)) {
+      for (int i = 0; i < fonts->nfont && file.empty(); ++i) {
+        FcLangSet* langs = nullptr;
+        FcChar8* path = nullptr;
+        if (FcPatternGetLangSet(fonts->fonts[i], FC_LANG, 0, &langs) != FcResultMatch ||
+            FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangDifferentLang ||
+            FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
+          continue;
+        int spacing = FC_PROPORTIONAL;
+        FcPatternGetInteger(fonts->fonts[i], FC_SPACING, 0, &spacing);
+        if (spacing == FC_PROPORTIONAL)
+          file = reinterpret_cast<const char*>(path);
+        else if (fixedWidth.empty())
+          fixedWidth = reinterpret_cast<const char*>(path);
+      }
+      FcFontSetDestroy(fonts);
     }
+    if (file.empty()) file = fixedWidth;
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
     return file;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <list>
 #include <map>
@@ -7,7 +8,8 @@
 namespace Brennik::Platform {
 
 // A cache that keeps the most recently used entries within a budget of cost (bytes of pixels, or
-// a count). The entry just inserted always stays, even when it alone is over the budget.
+// a count). The entry just inserted always stays, even when it alone is over the budget, and so
+// do the `keep` most recent ones an insert is told to spare (what the frame being drawn uses).
 template <class Key, class Value>
 class LruCache {
  public:
@@ -22,19 +24,19 @@ class LruCache {
   }
   bool Contains(const Key& key) const { return index_.count(key) > 0; }
 
-  Value& Insert(const Key& key, Value value, std::size_t cost) {
+  Value& Insert(const Key& key, Value value, std::size_t cost, std::size_t keep = 1) {
     Erase(key);
     entries_.push_front(Entry{key, std::move(value), cost});
     index_[key] = entries_.begin();
     total_ += cost;
-    while (total_ > budget_ && entries_.size() > 1) {
-      auto last = std::prev(entries_.end());
-      total_ -= last->cost;
-      index_.erase(last->key);
-      entries_.pop_back();
-    }
+    Trim(std::max<std::size_t>(keep, 1));
     return entries_.front().value;
   }
+  void SetBudget(std::size_t budget) {
+    budget_ = budget;
+    Trim(1);
+  }
+  std::size_t budget() const { return budget_; }
   void Erase(const Key& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return;
@@ -56,6 +58,14 @@ class LruCache {
   std::size_t cost() const { return total_; }
 
  private:
+  void Trim(std::size_t keep) {
+    while (total_ > budget_ && entries_.size() > keep) {
+      auto last = std::prev(entries_.end());
+      total_ -= last->cost;
+      index_.erase(last->key);
+      entries_.pop_back();
+    }
+  }
   struct Entry {
     Key key;
     Value value;

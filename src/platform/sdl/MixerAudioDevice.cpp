@@ -42,6 +42,8 @@ void MixerAudioDevice::CloseAudioSubsystem(Opened how) {
 namespace {
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+bool IsMusic(const AudioClip& clip) { return clip->path.rfind("audio/bgm/", 0) == 0; }
+
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {
@@ -57,6 +59,8 @@ MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetsRoot) : root_(std
 
 MixerAudioDevice::~MixerAudioDevice() {
   if (open_) {
+    Mix_HaltMusic();
+    music_.clear();
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
@@ -79,10 +83,35 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
   return chunk;
 }
 
+Mix_Music* MixerAudioDevice::Music(const AudioClip& clip) {
+  if (auto it = music_.find(clip->path); it != music_.end()) return it->second.get();
+  if (failed_.count(clip->path)) return nullptr;
+  const std::filesystem::path file = root_ / clip->path;
+  Mix_Music* music = Mix_LoadMUS(file.string().c_str());
+  if (!music) {
+    failed_.insert(clip->path);
+    Debug::LogError("cannot play music " + clip->path + " (" + file.string() + "): " + Mix_GetError());
+    return nullptr;
+  }
+  music_[clip->path].reset(music);
+  return music;
+}
+
+int MixerAudioDevice::PlayMusic(const AudioClip& clip, bool loop, float volume, int voice) {
+  Mix_Music* music = Music(clip);
+  if (!music) return voice;
+  Mix_VolumeMusic(MixVolume(volume));
+  if (Mix_PlayMusic(music, loop ? -1 : 1) < 0) return voice;
+  musicVoice_ = voice;  // the stream is this voice's now; the last one has ended
+  musicPaused_ = false;
+  return voice;
+}
+
 int MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
   if (!clip) return 0;
   const int voice = nextVoice_++;
   if (!open_) return voice;
+  if (IsMusic(clip)) return PlayMusic(clip, loop, volume, voice);
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) return voice;  // a voice that never sounds
   int channel = Mix_GroupAvailable(-1);
@@ -110,6 +139,11 @@ int MixerAudioDevice::ChannelOf(int voice) const {
 }
 
 void MixerAudioDevice::Stop(int voice) {
+  if (voice != 0 && voice == musicVoice_) {
+    Mix_HaltMusic();
+    musicVoice_ = 0;
+    return;
+  }
   if (const int ch = ChannelOf(voice); ch >= 0) {
     Mix_HaltChannel(ch);
     channelVoice_[static_cast<std::size_t>(ch)] = 0;
@@ -119,6 +153,11 @@ void MixerAudioDevice::Stop(int voice) {
 }
 
 void MixerAudioDevice::Pause(int voice) {
+  if (voice != 0 && voice == musicVoice_) {
+    Mix_PauseMusic();
+    musicPaused_ = true;
+    return;
+  }
   if (const int ch = ChannelOf(voice); ch >= 0) {
     Mix_Pause(ch);
     paused_.insert(voice);
@@ -126,15 +165,25 @@ void MixerAudioDevice::Pause(int voice) {
 }
 
 void MixerAudioDevice::Resume(int voice) {
+  if (voice != 0 && voice == musicVoice_) {
+    Mix_ResumeMusic();
+    musicPaused_ = false;
+    return;
+  }
   if (const int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
   paused_.erase(voice);
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
+  if (voice != 0 && voice == musicVoice_) {
+    Mix_VolumeMusic(MixVolume(volume));
+    return;
+  }
   if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 bool MixerAudioDevice::IsPlaying(int voice) const {
+  if (voice != 0 && voice == musicVoice_) return Mix_PlayingMusic() && !musicPaused_;
   const int ch = ChannelOf(voice);
   // The pause is our own record: the mixer marks a channel paused by its tick count, which reads
   // as not paused in the first millisecond after SDL starts.

@@ -13,8 +13,10 @@
 namespace Brennik::Platform {
 
 // Sound through SDL2_mixer: OGG and WAV clips decoded once and kept; each voice is a mixer
-// channel (more channels are made when all are busy). Where no sound device opens, SDL's dummy
-// driver is used, so the game runs the same, silently.
+// channel (more channels are made when all are busy). Background music (clips under audio/bgm/)
+// is streamed from its file instead, so starting it costs no decoding; one plays at a time, and
+// a new one takes over from the last. Where no sound device opens, SDL's dummy driver is used,
+// so the game runs the same, silently.
 class MixerAudioDevice : public AudioDevice {
  public:
   explicit MixerAudioDevice(std::filesystem::path assetsRoot);
@@ -36,10 +38,15 @@ class MixerAudioDevice : public AudioDevice {
   struct ChunkDeleter {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
   };
+  struct MusicDeleter {
+    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+  };
   enum class Opened { None, Device, DummyOnly };
   static Opened OpenMixer();
   static void CloseAudioSubsystem(Opened how);
   Mix_Chunk* Chunk(const AudioClip& clip);
+  Mix_Music* Music(const AudioClip& clip);
+  int PlayMusic(const AudioClip& clip, bool loop, float volume, int voice);
   // The channel a voice still owns, or -1 once it ended and the channel went to another voice.
   int ChannelOf(int voice) const;
 
@@ -50,6 +57,9 @@ class MixerAudioDevice : public AudioDevice {
   std::map<int, int> channels_;    // voice -> channel
   std::vector<int> channelVoice_;  // channel -> the voice last started on it
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
+  std::map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>> music_;
+  int musicVoice_ = 0;  // the voice the music stream belongs to, 0 when none
+  bool musicPaused_ = false;
   std::set<int> paused_;
   std::set<std::string> failed_;
 };

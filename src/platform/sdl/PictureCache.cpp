@@ -23,6 +23,20 @@ bool IsSvg(const std::filesystem::path& file) {
 PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
     : renderer_(renderer), cache_(budgetBytes) {}
 
+std::size_t PictureCache::BudgetFor(Vector2Int screen) {
+  // A room, its panels and the next rooms are about this many screens of pixels.
+  constexpr std::size_t kScreens = 12;
+  const std::size_t pixels =
+      static_cast<std::size_t>(std::max(1, screen.x)) * static_cast<std::size_t>(std::max(1, screen.y));
+  return pixels * 4 * kScreens;
+}
+
+void PictureCache::FitToScreen(Vector2Int screen) {
+  if (screen.x <= 0 || screen.y <= 0) return;  // a list that does not say keeps the budget it had
+  const std::size_t budget = BudgetFor(screen);
+  if (budget != cache_.budget()) cache_.SetBudget(budget);
+}
+
 void PictureCache::Clear() {
   cache_.Clear();
   failed_.clear();
@@ -33,14 +47,20 @@ SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::str
   if (failed_.count(path)) return nullptr;
   if (!IsSvg(file)) {
     const Key key{path, 0, 0};
-    if (auto* t = cache_.Find(key)) return t->get();
+    if (auto* t = cache_.Find(key)) {
+      ++usedThisFrame_;
+      return t->get();
+    }
     return Load(file, assetPath, {0, 0}, false);
   }
   std::vector<Vector2Int> sizes;
   cache_.ForEachKeyIn(Key{path, INT_MIN, INT_MIN}, Key{path, INT_MAX, INT_MAX}, [&](const Key& k) {
     sizes.push_back({std::get<1>(k), std::get<2>(k)});
   });
-  if (auto reuse = SvgSizes::Reuse(sizes, drawn)) return cache_.Find(Key{path, reuse->x, reuse->y})->get();
+  if (auto reuse = SvgSizes::Reuse(sizes, drawn)) {
+    ++usedThisFrame_;
+    return cache_.Find(Key{path, reuse->x, reuse->y})->get();
+  }
   return Load(file, assetPath, SvgSizes::Next(sizes.empty(), drawn), true);
 }
 
@@ -56,9 +76,12 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
   if (svg) {
     auto authored = svgSizes_.find(path);
     if (authored == svgSizes_.end()) {
-      const auto size = ReadImageSize(file);
-      if (!size || size->first <= 0 || size->second <= 0) return fail("no width and height or viewBox in the SVG");
-      authored = svgSizes_.emplace(path, *size).first;
+      try {
+        const ImageSize size = ReadImageSize(file);
+        authored = svgSizes_.emplace(path, std::pair{size.width, size.height}).first;
+      } catch (const MediaError& e) {
+        return fail(e.what());
+      }
     }
     // SDL2_image keeps the SVG's proportions: scale so that neither side ends up smaller than asked.
     const auto [aw, ah] = authored->second;
@@ -78,7 +101,8 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  return cache_.Insert(Key{path, raster.x, raster.y}, std::move(texture), bytes).get();
+  ++usedThisFrame_;
+  return cache_.Insert(Key{path, raster.x, raster.y}, std::move(texture), bytes, usedThisFrame_).get();
 }
 
 }  // namespace Brennik::Platform

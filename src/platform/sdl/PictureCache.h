@@ -24,6 +24,14 @@ class PictureCache {
   SDL_Texture* Get(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn);
   // How many rasters are kept (for tests and measurements).
   std::size_t size() const { return cache_.size(); }
+  std::size_t bytes() const { return cache_.cost(); }
+  // A frame begins: what it draws is kept even when it alone is over the budget, so a busy
+  // screen is never rasterised again picture by picture within one frame.
+  void BeginFrame() { usedThisFrame_ = 0; }
+  // The budget for a screen: a few screens' worth of pixels, so memory follows the screen size
+  // and pictures of rooms not seen for a while make way.
+  void FitToScreen(Vector2Int screen);
+  static std::size_t BudgetFor(Vector2Int screen);
   void Clear();
 
  private:
@@ -33,6 +41,7 @@ class PictureCache {
   LruCache<Key, TexturePtr> cache_;
   std::map<std::string, std::pair<float, float>> svgSizes_;  // authored size of each SVG read
   std::set<std::string> failed_;
+  std::size_t usedThisFrame_ = 0;
 };
 
 }  // namespace Brennik::Platform

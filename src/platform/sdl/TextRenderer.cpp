@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/core/Debug.h"
 #include "platform/sdl/TextWrap.h"
@@ -12,6 +13,16 @@ namespace {
 // Raster sizes step by a quarter octave of the element's scale, so a pulsing text reuses a few
 // fonts and lines; the rest of the scale is done when drawing.
 float QuantizedScale(float scale) { return std::exp2(std::round(std::log2(scale) * 4) / 4); }
+
+// The pixel width of a piece of text in a font.
+std::function<float(std::string_view)> Measure(TTF_Font* font) {
+  return [font](std::string_view s) -> float {
+    if (s.empty()) return 0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
+    return static_cast<float>(w);
+  };
+}
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -32,26 +43,67 @@ TTF_Font* TextRenderer::Font(int px) {
   return fonts_.Insert(px, std::move(font), 1).get();
 }
 
-const std::vector<std::string>& TextRenderer::Wrapped(const std::string& text, int px, int width) {
+const TextRenderer::Wrap& TextRenderer::Wrapped(const std::string& text, int px, int width) {
   const auto key = std::make_tuple(text, px, width);
-  if (auto* lines = wrapped_.Find(key)) return *lines;
+  if (auto* wrap = wrapped_.Find(key)) return *wrap;
   TTF_Font* font = Font(px);
-  auto measure = [font](std::string_view s) -> float {
-    if (s.empty()) return 0;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
-    return static_cast<float>(w);
-  };
-  return wrapped_.Insert(key, WrapText(text, static_cast<float>(width), measure), 1);
+  const auto measure = Measure(font);
+  Wrap wrap;
+  wrap.lines = WrapText(text, static_cast<float>(width), measure, &wrap.brokeWord);
+  return wrapped_.Insert(key, std::move(wrap), 1);
 }
 
 std::vector<std::string> TextRenderer::Lines(const std::string& text, int px, int width) {
   if (!Font(px)) return {};
-  return Wrapped(text, px, width);
+  return Wrapped(text, px, width).lines;
+}
+
+TextRenderer::Fitted TextRenderer::Fit(const std::string& text, float size, float width, float height) {
+  Fitted out;
+  const int first = std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
+  // Below a third of its size a text is unreadable anyway; there it may overflow.
+  const int floor = std::min(first, std::max(6, first / 3));
+  const int w = std::max(1, static_cast<int>(std::floor(width + 1e-3f)));
+  for (int px = first;; px = std::max(floor, std::min(px - 1, static_cast<int>(px * 0.93f)))) {
+    TTF_Font* font = Font(px);
+    if (!font) return out;
+    const Wrap& wrap = Wrapped(text, px, w);
+    const float total = static_cast<float>(TTF_FontLineSkip(font)) * static_cast<float>(wrap.lines.size());
+    out.pixelSize = px;
+    out.lines = wrap.lines;
+    out.fits = !wrap.brokeWord && total <= height + 0.5f;
+    if (out.fits || px == floor) return out;
+  }
+}
+
+int TextRenderer::Balanced(const std::string& text, int px, int width) {
+  const auto key = std::make_tuple(text, px, width);
+  if (auto* w = balanced_.Find(key)) return *w;
+  TTF_Font* font = Font(px);
+  const auto measure = Measure(font);
+  return balanced_.Insert(key, static_cast<int>(BalancedWidth(text, static_cast<float>(width), measure)), 1);
+}
+
+float TextRenderer::FitFactor(const std::string& text, float size, float scale, float width, float height) {
+  const float w = width / scale, h = height / scale;
+  const auto key = std::make_tuple(text, static_cast<int>(std::lround(size)), static_cast<int>(w), static_cast<int>(h));
+  if (auto* f = fitted_.Find(key)) return *f;
+  const Fitted fit = Fit(text, size, w, h);
+  const float factor = fit.pixelSize > 0 ? std::min(1.0f, static_cast<float>(fit.pixelSize) / size) : 1.0f;
+  return fitted_.Insert(key, factor, 1);
+}
+
+void TextRenderer::BeginFrame(Vector2Int screen) {
+  linesThisFrame_ = 0;
+  if (screen.x <= 0 || screen.y <= 0) return;
+  constexpr std::size_t kScreens = 4;
+  const std::size_t budget = static_cast<std::size_t>(screen.x) * static_cast<std::size_t>(screen.y) * 4 * kScreens;
+  if (budget != lines_.budget()) lines_.SetBudget(budget);
 }
 
 TextRenderer::Line* TextRenderer::Rendered(const std::string& text, int px) {
   const auto key = std::make_pair(text, px);
+  ++linesThisFrame_;
   if (auto* line = lines_.Find(key)) return line;
   TTF_Font* font = Font(px);
   SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
@@ -64,23 +116,26 @@ TextRenderer::Line* TextRenderer::Rendered(const std::string& text, int px) {
   line.width = surface->w;
   line.height = surface->h;
   const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  return &lines_.Insert(key, std::move(line), bytes);
+  return &lines_.Insert(key, std::move(line), bytes, linesThisFrame_);
 }
 
 void TextRenderer::Draw(const DrawItem& item) {
   if (item.text.empty() || item.fontSize <= 0 || item.scale <= 0) return;
+  const float size = item.fontSize * FitFactor(item.text, item.fontSize, item.scale, item.dst.width, item.dst.height);
   const float q = QuantizedScale(item.scale);
-  const int px = std::clamp(static_cast<int>(std::lround(item.fontSize * q)), 1, 1000);
+  const int px = std::clamp(static_cast<int>(std::lround(size * q)), 1, 1000);
   TTF_Font* font = Font(px);
   if (!font) return;
   // Screen pixels per pixel of the font's raster.
-  const float k = item.scale * item.fontSize / static_cast<float>(px);
+  const float k = item.scale * size / static_cast<float>(px);
   const float boxW = item.dst.width / k, boxH = item.dst.height / k;
-  const auto& lines = Wrapped(item.text, px, std::max(1, static_cast<int>(std::floor(boxW + 1e-3f))));
+  const int row = static_cast<int>(item.alignment) / 3, column = static_cast<int>(item.alignment) % 3;
+  int width = std::max(1, static_cast<int>(std::floor(boxW + 1e-3f)));
+  if (column == 1) width = Balanced(item.text, px, width);
+  const auto& lines = Wrapped(item.text, px, width).lines;
   const float skip = static_cast<float>(TTF_FontLineSkip(font));
   const float total = skip * static_cast<float>(lines.size());
 
-  const int row = static_cast<int>(item.alignment) / 3, column = static_cast<int>(item.alignment) % 3;
   const float top = row == 0 ? 0 : row == 1 ? (boxH - total) / 2 : boxH - total;
   const SDL_FPoint pivot{item.dst.width * item.pivot.x, item.dst.height * item.pivot.y};
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/TextWrap.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace Brennik::Platform {
@@ -81,7 +82,7 @@ std::string TrimRight(std::string s) {
 }
 
 void WrapParagraph(std::string_view paragraph, float maxWidth, const std::function<float(std::string_view)>& measure,
-                   std::vector<std::string>& lines) {
+                   std::vector<std::string>& lines, bool& brokeWord) {
   std::string line;
   auto flush = [&] {
     lines.push_back(TrimRight(std::move(line)));
@@ -98,6 +99,7 @@ void WrapParagraph(std::string_view paragraph, float maxWidth, const std::functi
       continue;
     }
     // Too wide for any line: as many characters a line as fit, at least one.
+    brokeWord = true;
     for (const Char& ch : Decode(piece)) {
       if (!line.empty() && measure(TrimRight(line + std::string(ch.bytes))) > maxWidth) flush();
       if (line.empty() && IsSpace(ch.code)) continue;
@@ -110,18 +112,37 @@ void WrapParagraph(std::string_view paragraph, float maxWidth, const std::functi
 }  // namespace
 
 std::vector<std::string> WrapText(std::string_view text, float maxWidth,
-                                  const std::function<float(std::string_view)>& measure) {
+                                  const std::function<float(std::string_view)>& measure, bool* brokeWord) {
   std::vector<std::string> lines;
+  bool broke = false;
   std::size_t start = 0;
   while (true) {
     const std::size_t nl = text.find('\n', start);
     std::string_view paragraph = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-    WrapParagraph(paragraph, maxWidth, measure, lines);
+    WrapParagraph(paragraph, maxWidth, measure, lines, broke);
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
+  if (brokeWord) *brokeWord = broke;
   return lines;
+}
+
+float BalancedWidth(std::string_view text, float maxWidth, const std::function<float(std::string_view)>& measure) {
+  bool broke = false;
+  const std::size_t lines = WrapText(text, maxWidth, measure, &broke).size();
+  if (lines < 2 || broke) return maxWidth;
+  // Narrower never gives fewer lines, so the narrowest width with as many is found by halving.
+  float low = 1, high = maxWidth;
+  while (high - low > 1) {
+    const float mid = std::floor((low + high) / 2);
+    bool midBroke = false;
+    if (WrapText(text, mid, measure, &midBroke).size() == lines && !midBroke)
+      high = mid;
+    else
+      low = mid;
+  }
+  return high;
 }
 
 }  // namespace Brennik::Platform

@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/Locales.h"
 #include "platform/sdl/MixerAudioDevice.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -136,6 +137,8 @@ bool WindowBackend::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 AudioDevice& WindowBackend::Audio() { return *audio_; }
+
+std::vector<std::string> WindowBackend::PreferredLocales() const { return SdlPreferredLocales(); }
 
 bool WindowBackend::OpenURL(const std::string& url) {
   if (!IsOpenableUrl(url)) return false;

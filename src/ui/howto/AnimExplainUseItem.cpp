@@ -1,5 +1,6 @@
 #include "ui/howto/AnimExplainUseItem.h"
 
+#include "platform/core/Needs.h"
 #include "platform/tween/Sequence.h"
 
 namespace Brennik::Scripts::UI::MainGame::HowTo {
@@ -20,8 +21,7 @@ void SetActive(const Ref<GameObject>& o, bool value) {
 }  // namespace
 
 void AnimExplainUseItem::Start() {
-  if (!_tapRectTransform)
-    throw MissingReference("AnimExplainUseItem on \"" + gameObject()->Path() + "\": _tapRectTransform is not set");
+  if (!_tapRectTransform) Platform::ThrowNeeds(*this, "_tapRectTransform is not set");
   RectTransform& marker = *_tapRectTransform;
   auto showTap = [this] { SetActive(_tapImage, true); };
   Tween::NewSequence(GetWorld())

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/core/World.h"
 #include "state/SaveAccess.h"
 #include "ui/howto/AnimExplainUseItem.h"
@@ -19,12 +20,10 @@ constexpr int kDemonstrationPage = 3;
 
 Tween::DOTweenSetting& HowToCanvas::Page(int index) const {
   if (index < 0 || index >= static_cast<int>(_howToPages.size()))
-    throw std::out_of_range("HowToCanvas on \"" + gameObject()->Path() + "\": page index " + std::to_string(index) +
-                            " is out of range (" + std::to_string(_howToPages.size()) + " pages)");
+    throw std::out_of_range(Platform::NeedsMessage(*this, "page index " + std::to_string(index) + " is out of range (" +
+                                                              std::to_string(_howToPages.size()) + " pages)"));
   auto* page = _howToPages[static_cast<std::size_t>(index)].Get();
-  if (!page)
-    throw MissingReference("HowToCanvas on \"" + gameObject()->Path() + "\": page " + std::to_string(index) +
-                           " is not set");
+  if (!page) Platform::ThrowNeeds(*this, "page " + std::to_string(index) + " is not set");
   return *page;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/howto/OkButton.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/core/Ref.h"
 #include "ui/howto/HowToCanvas.h"
 #include "ui/scenes/Panels.h"
@@ -11,7 +12,7 @@ using namespace Platform;
 void OkButton::OnButtonClick() {
   GameObject& root = Panels::RootOf(*this);
   auto* canvas = root.GetComponent<HowToCanvas>();
-  if (!canvas) throw MissingReference("OkButton on \"" + gameObject()->Path() + "\": its root has no HowToCanvas");
+  if (!canvas) Platform::ThrowNeeds(*this, "its root has no HowToCanvas");
   canvas->NextPage();
 }
 

@@ -1,13 +1,13 @@
 #include "ui/menu/CloseMenuButton.h"
 
+#include "platform/core/Needs.h"
 #include "ui/scenes/Panels.h"
 
 namespace Brennik::Scripts::UI::MainGame::Menu {
 using namespace Platform;
 
 void CloseMenuButton::OnButtonClick() {
-  if (!_menuCanvas)
-    throw MissingReference("CloseMenuButton on \"" + gameObject()->Path() + "\": _menuCanvas is not set");
+  if (!_menuCanvas) Platform::ThrowNeeds(*this, "_menuCanvas is not set");
   GameObject& menu = *_menuCanvas;
   Panels::HideAndDestroy(Panels::FirstChildTween(menu), menu);
 }

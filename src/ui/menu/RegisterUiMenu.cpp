@@ -4,6 +4,7 @@
 #include "ui/menu/CloseCreditPanelButton.h"
 #include "ui/menu/CloseMenuButton.h"
 #include "ui/menu/CloseResetPanelButton.h"
+#include "ui/menu/LanguageButton.h"
 #include "ui/menu/OpenCreditButton.h"
 #include "ui/menu/OpenMenuButton.h"
 #include "ui/menu/OpenResetPanelButton.h"
@@ -24,6 +25,7 @@ void RegisterUiMenuComponents(Platform::ComponentRegistry& registry) {
   registry.Add<ReviewButton>("ReviewButton");
   registry.Add<UI::Title::Button::OtherAppButton>("OtherAppButton");
   registry.Add<SoundButton>("SoundButton");
+  registry.Add<LanguageButton>("LanguageButton");
 }
 
 }  // namespace Brennik::Scripts

@@ -2,14 +2,22 @@
 
 #include "audio/AudioManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "ui/scenes/Require.h"
 
 namespace Brennik::Scripts::UI::MainGame::Menu {
 using namespace Platform;
 
+void SoundButton::Start() {
+  ButtonBase::Start();
+  auto* audio = Audio::AudioManager::Instance();
+  if (!audio || !audio->IsMuted()) return;
+  isOnSound = false;
+  if (audioButtonImage) audioButtonImage->sprite = offSprite;
+}
+
 void SoundButton::SwitchAudioOnOff() {
-  if (!audioButtonImage)
-    throw MissingReference("SoundButton on \"" + gameObject()->Path() + "\": audioButtonImage is not set");
+  if (!audioButtonImage) Platform::ThrowNeeds(*this, "audioButtonImage is not set");
   auto& audio = Require(Audio::AudioManager::Instance(), "AudioManager");
   isOnSound = !isOnSound;
   if (!isOnSound) {

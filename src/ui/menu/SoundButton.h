@@ -7,7 +7,8 @@
 namespace Brennik::Scripts::UI::MainGame::Menu {
 
 // The sound switch: one tap mutes music and effects, the next unmutes them; the picture shows
-// the state. Not saved: every switch starts on.
+// the state. Not saved: a run starts with sound on, and a switch made while the players are muted
+// starts off, so its first tap unmutes.
 class SoundButton : public Buttons::ButtonBase {
  public:
   Platform::Ref<Platform::Image> audioButtonImage;
@@ -23,6 +24,7 @@ class SoundButton : public Buttons::ButtonBase {
   }
 
   void SwitchAudioOnOff();
+  void Start() override;
 
  protected:
   void OnButtonClick() override { SwitchAudioOnOff(); }

@@ -1,6 +1,7 @@
 #include "ui/scenes/LoadingCowAnim.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/rx/Scheduler.h"
 
 namespace Brennik::Scripts::UI::Scenes {
@@ -12,8 +13,7 @@ constexpr double kPeriod = 0.5;
 
 void LoadingCowAnim::Start() {
   cowImage = GetComponent<Image>();
-  if (!cowImage)
-    throw MissingReference("LoadingCowAnim on \"" + gameObject()->Path() + "\" needs an Image on the same object");
+  if (!cowImage) Platform::ThrowNeeds(*this, "needs an Image on the same object");
   Rx::StartInterval(*this, kPeriod, [this] { Tick(); });
 }
 

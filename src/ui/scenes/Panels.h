@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -28,8 +29,7 @@ inline Platform::GameObject& RootOf(const Platform::Component& c) {
 inline Platform::GameObject& AncestorOf(const Platform::Component& c, int levels, const char* what) {
   Platform::GameObject* o = c.gameObject();
   for (int i = 0; i < levels; ++i) {
-    if (!o->parent())
-      throw Platform::MissingReference(c.typeName() + " on \"" + c.gameObject()->Path() + "\" has no " + what);
+    if (!o->parent()) Platform::ThrowNeeds(c, std::string("has no ") + what);
     o = o->parent();
   }
   return *o;
@@ -54,9 +54,7 @@ inline Tween::DOTweenSetting& OwnTween(const Platform::GameObject& object) {
 // is an error naming the component and the field.
 inline Platform::GameObject& Create(const Platform::Component& owner, const Platform::Template& templ,
                                     const char* field, Platform::Transform* parent = nullptr) {
-  if (!templ)
-    throw Platform::MissingReference(owner.typeName() + " on \"" + owner.gameObject()->Path() + "\": " + field +
-                                     " is not set");
+  if (!templ) Platform::ThrowNeeds(owner, std::string(field) + " is not set");
   return *Platform::Instantiate(owner.GetWorld(), templ, parent);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/screen/CameraInit.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -24,8 +25,7 @@ void CameraInit::calcAspect(float width, float height) {
   // A minimised window reports no pixels; fitting it would leave a viewport of NaNs.
   if (screen.width <= 0 || screen.height <= 0) return;
   auto* camera = GetComponent<Camera>();
-  if (!camera)
-    throw MissingReference("CameraInit on \"" + gameObject()->Path() + "\" needs a Camera on the same object");
+  if (!camera) Platform::ThrowNeeds(*this, "needs a Camera on the same object");
   camera->rect = FitViewport(width, height, screen.width, screen.height);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/screen/CanvasInit.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/render/Canvas.h"
@@ -18,11 +19,16 @@ float CanvasInit::MatchFor(float safeWidth, float safeHeight) {
 }
 
 void CanvasInit::Awake() {
-  auto* scaler = GetComponent<CanvasScaler>();
-  if (!scaler)
-    throw MissingReference("CanvasInit on \"" + gameObject()->Path() + "\" needs a CanvasScaler on the same object");
+  if (!GetComponent<CanvasScaler>()) Platform::ThrowNeeds(*this, "needs a CanvasScaler on the same object");
+  Refit();
+}
+
+void CanvasInit::Refit() {
   const auto& safe = GetWorld().Service<Platform::Screen>().safeArea;
-  scaler->matchWidthOrHeight = MatchFor(safe.width, safe.height);
+  const Vector2 size{safe.width, safe.height};
+  if (size == lastSafeSize_ || size.x <= 0 || size.y <= 0) return;
+  lastSafeSize_ = size;
+  if (auto* scaler = GetComponent<CanvasScaler>()) scaler->matchWidthOrHeight = MatchFor(size.x, size.y);
 }
 
 }  // namespace Brennik::Scripts::UI::Screen

@@ -1,6 +1,7 @@
 #include "ui/screen/TextSetter.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Text.h"
 
@@ -9,7 +10,7 @@ using namespace Platform;
 
 void TextSetter::Awake() {
   auto* text = GetComponent<Text>();
-  if (!text) throw MissingReference("TextSetter on \"" + gameObject()->Path() + "\" needs a Text on the same object");
+  if (!text) Platform::ThrowNeeds(*this, "needs a Text on the same object");
   text->text = _text;
 }
 

@@ -41,6 +41,38 @@ T& Need(T* part, const Platform::GameObject& o, const char* what) {
   throw std::runtime_error("DOTweenSetting on \"" + o.Path() + "\" needs " + what);
 }
 
+// What a fade acts on: a sprite in the world, else the UI element's canvas group or its image, as
+// the settings choose. Resolved here only, so every fade step agrees and names what is missing.
+struct FadeTarget {
+  Platform::SpriteRenderer* sprite = nullptr;
+  Platform::CanvasGroup* group = nullptr;
+  Platform::Image* image = nullptr;
+};
+
+FadeTarget FadeTargetOf(TranType type, bool useCanvasGroup, const Platform::GameObject& o) {
+  switch (type) {
+    case TranType::TRAN:
+      return {&Need(o.GetComponent<Platform::SpriteRenderer>(), o, "a SpriteRenderer to fade"), nullptr, nullptr};
+    case TranType::RECT_TRAN:
+      if (useCanvasGroup)
+        return {nullptr, &Need(o.GetComponent<Platform::CanvasGroup>(), o, "a CanvasGroup to fade"), nullptr};
+      return {nullptr, nullptr, &Need(o.GetComponent<Platform::Image>(), o, "an Image to fade")};
+  }
+  BadTranType(type);
+}
+
+void SetAlpha(const FadeTarget& t, float alpha) {
+  if (t.sprite) State::SpriteRendererExtension::ChangeColor(*t.sprite, std::nullopt, std::nullopt, std::nullopt, alpha);
+  if (t.group) t.group->alpha = alpha;
+  if (t.image) State::ImageExtension::ChangeColor(*t.image, std::nullopt, std::nullopt, std::nullopt, alpha);
+}
+
+float AlphaOf(const FadeTarget& t) {
+  if (t.sprite) return t.sprite->color.a;
+  if (t.group) return t.group->alpha;
+  return t.image->color.a;
+}
+
 }  // namespace
 
 #define DOTS_PARAMS(dir, Fam, From, To)                                                                    \
@@ -75,22 +107,7 @@ void DOTweenSetting::ApplyInitMove(Vector3 v) {
 }
 
 void DOTweenSetting::ApplyAlpha(float alpha) {
-  Platform::GameObject& o = *gameObject();
-  switch (_useTranType) {
-    case TranType::TRAN:
-      State::SpriteRendererExtension::ChangeColor(
-          Need(o.GetComponent<Platform::SpriteRenderer>(), o, "a SpriteRenderer to fade"), std::nullopt, std::nullopt,
-          std::nullopt, alpha);
-      return;
-    case TranType::RECT_TRAN:
-      if (_useCanvasGroupForFade)
-        Need(o.GetComponent<Platform::CanvasGroup>(), o, "a CanvasGroup to fade").alpha = alpha;
-      else
-        State::ImageExtension::ChangeColor(Need(o.GetComponent<Platform::Image>(), o, "an Image to fade"), std::nullopt,
-                                           std::nullopt, std::nullopt, alpha);
-      return;
-  }
-  BadTranType(_useTranType);
+  SetAlpha(FadeTargetOf(_useTranType, _useCanvasGroupForFade, *gameObject()), alpha);
 }
 
 void DOTweenSetting::InitObjectForShow() {
@@ -295,42 +312,16 @@ void DOTweenSetting::StartDOFade(AnimType animType) {
     self->CheckCompAnim();
   };
   Platform::GameObject& o = *gameObject();
-  const float from = p.from;
-  switch (_useTranType) {
-    case TranType::TRAN: {
-      auto& sr = Need(o.GetComponent<Platform::SpriteRenderer>(), o, "a SpriteRenderer to fade");
-      Platform::Ref<Platform::SpriteRenderer> r(&sr);
-      sequenceForFade = Build(
-          o, p,
-          [r, from] {
-            if (r) State::SpriteRendererExtension::ChangeColor(*r, std::nullopt, std::nullopt, std::nullopt, from);
-          },
-          PT::DOFade(sr, p.to, p.duration), done);
-      return;
-    }
-    case TranType::RECT_TRAN:
-      if (_useCanvasGroupForFade) {
-        auto& group = Need(o.GetComponent<Platform::CanvasGroup>(), o, "a CanvasGroup to fade");
-        Platform::Ref<Platform::CanvasGroup> g(&group);
-        sequenceForFade = Build(
-            o, p,
-            [g, from] {
-              if (g) g->alpha = from;
-            },
-            PT::DOFade(group, p.to, p.duration), done);
-      } else {
-        auto& image = Need(o.GetComponent<Platform::Image>(), o, "an Image to fade");
-        Platform::Ref<Platform::Image> i(&image);
-        sequenceForFade = Build(
-            o, p,
-            [i, from] {
-              if (i) State::ImageExtension::ChangeColor(*i, std::nullopt, std::nullopt, std::nullopt, from);
-            },
-            PT::DOFade(image, p.to, p.duration), done);
-      }
-      return;
-  }
-  BadTranType(_useTranType);
+  const FadeTarget target = FadeTargetOf(_useTranType, _useCanvasGroupForFade, o);
+  // Weakly held: the sequence's start may come after the target has gone.
+  Platform::Ref<Platform::SpriteRenderer> sprite(target.sprite);
+  Platform::Ref<Platform::CanvasGroup> group(target.group);
+  Platform::Ref<Platform::Image> image(target.image);
+  auto reset = [sprite, group, image, from = p.from] { SetAlpha({sprite.Get(), group.Get(), image.Get()}, from); };
+  PT::Tweener tween = target.sprite  ? PT::DOFade(*target.sprite, p.to, p.duration)
+                      : target.group ? PT::DOFade(*target.group, p.to, p.duration)
+                                     : PT::DOFade(*target.image, p.to, p.duration);
+  sequenceForFade = Build(o, p, reset, std::move(tween), done);
 }
 
 #undef DOTS_PARAMS
@@ -350,16 +341,7 @@ Vector3 DOTweenSetting::CurrentMove() const {
 }
 
 float DOTweenSetting::CurrentAlpha() const {
-  Platform::GameObject& o = *gameObject();
-  switch (_useTranType) {
-    case TranType::TRAN:
-      return Need(o.GetComponent<Platform::SpriteRenderer>(), o, "a SpriteRenderer to fade").color.a;
-    case TranType::RECT_TRAN:
-      if (_useCanvasGroupForFade)
-        return Need(o.GetComponent<Platform::CanvasGroup>(), o, "a CanvasGroup to fade").alpha;
-      return Need(o.GetComponent<Platform::Image>(), o, "an Image to fade").color.a;
-  }
-  BadTranType(_useTranType);
+  return AlphaOf(FadeTargetOf(_useTranType, _useCanvasGroupForFade, *gameObject()));
 }
 
 void DOTweenSetting::SetShowingMoveFromVector3() { _showingMoveFromVector3 = CurrentMove(); }

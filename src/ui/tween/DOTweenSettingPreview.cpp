@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Needs.h"
 #include "state/EventTriggerExtension.h"
 
 namespace Brennik::Scripts::UI::Tween {
@@ -12,9 +13,7 @@ void DOTweenSettingPreview::Start() {
   State::EventTriggerExtension::AddEventListener(*gameObject(), Platform::EventTriggerType::PointerClick, [self] {
     if (!self) return;
     DOTweenSetting* target = self->_target.Get();
-    if (!target)
-      throw std::runtime_error("DOTweenSettingPreview on \"" + self->gameObject()->Path() +
-                               "\": _target is not set or was destroyed");
+    if (!target) throw std::runtime_error(Platform::NeedsMessage(*self, "_target is not set or was destroyed"));
     switch (self->_animType) {
       case AnimType::SHOW:
         target->StartShowingTweensButton();

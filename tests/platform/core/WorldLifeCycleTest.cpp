@@ -91,8 +91,8 @@ TEST(WorldLifeCycle, DestroyWaitsForEndOfFrameAndGoesChildrenFirst) {
   w.Destroy(parent);
   EXPECT_TRUE(ref) << "still alive until the end of the frame";
   w.EndOfFrame();
-  EXPECT_EQ(trace, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "parent.OnDisable",
-                                             "parent.OnDestroy"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy"}));
   EXPECT_FALSE(ref);
   EXPECT_FALSE(childRef);
   EXPECT_TRUE(w.roots().empty());
@@ -179,4 +179,76 @@ TEST(Transform, WorldPositionComposesParentsAndSetParentKeepsWorldPosition) {
   EXPECT_NEAR(child->transform()->localPosition.x, 1, 1e-5);
   EXPECT_NEAR(child->transform()->localPosition.y, 4, 1e-5);
   EXPECT_NEAR(child->transform()->eulerAngles().z, 90, 1e-5);
+}
+
+TEST(WorldLifeCycle, EndOfFrameActionsRunAfterDestructionUntilTheirOwnerGoes) {
+  std::vector<std::string> trace;
+  World w;
+  auto* owner = w.Spawn("owner");
+  owner->AddComponent<Probe>(&trace, "owner");
+  auto* doomed = w.Spawn("doomed");
+  doomed->AddComponent<Probe>(&trace, "doomed");
+  w.EveryEndOfFrame([&] { trace.push_back("end"); }).AddTo(owner);
+  w.EveryEndOfFrame([&] { throw std::runtime_error("disk full"); }).AddTo(owner);
+  w.EveryEndOfFrame([&] { trace.push_back("end2"); }).AddTo(owner);
+  Brennik::Testing::LogCapture log;
+  trace.clear();
+  w.Destroy(doomed);
+  Frame(w);
+  // Destruction first, so what OnDestroy writes is seen; a failing action stops no other.
+  EXPECT_EQ(trace, (std::vector<std::string>{"owner.Start", "doomed.Start", "owner.Update", "doomed.Update",
+                                             "doomed.OnDisable", "doomed.OnDestroy", "end", "end2"}));
+  EXPECT_TRUE(log.Contains("disk full"));
+  trace.clear();
+  w.Destroy(owner);
+  Frame(w);
+  Frame(w);
+  EXPECT_EQ(trace, (std::vector<std::string>{"owner.Update", "owner.OnDisable", "owner.OnDestroy"}));
+}
+
+// The world keeps its walk between frames; every change of the tree must show in the next one.
+TEST(WorldLifeCycle, UpdatesFollowTheHierarchyAfterEveryKindOfChange) {
+  std::vector<std::string> trace;
+  World w;
+  auto* a = w.Spawn("a");
+  auto* b = w.Spawn("b");
+  auto* b1 = w.Spawn("b1", b);
+  a->AddComponent<Probe>(&trace, "a");
+  b->AddComponent<Component>();  // the empty default Update, skipped from its first frame on
+  b1->AddComponent<Probe>(&trace, "b1");
+  auto updates = [&] {
+    trace.clear();
+    Frame(w);
+    std::vector<std::string> out;
+    for (auto& t : trace)
+      if (t.ends_with(".Update")) out.push_back(t.substr(0, t.size() - 7));
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(updates(), (Names{"a", "b1"}));
+  EXPECT_EQ(updates(), (Names{"a", "b1"}));
+
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    Names want;
+  };
+  Component* late = nullptr;
+  const std::vector<Step> steps = {
+      {"a component added to an existing object", [&] { b->AddComponent<Probe>(&trace, "b"); }, {"a", "b", "b1"}},
+      {"a new object", [&] { w.Spawn("c")->AddComponent<Probe>(&trace, "c"); }, {"a", "b", "b1", "c"}},
+      {"a reorder of roots", [&] { a->transform()->SetAsLastSibling(); }, {"b", "b1", "c", "a"}},
+      {"a move under another parent", [&] { b1->transform()->SetParent(a->transform()); }, {"b", "c", "a", "b1"}},
+      {"a second component", [&] { late = a->AddComponent<Probe>(&trace, "a2"); }, {"b", "c", "a", "a2", "b1"}},
+      {"a destroyed component", [&] { w.Destroy(late); }, {"b", "c", "a", "b1"}},
+      {"a destroyed object", [&] { w.Destroy(b); }, {"c", "a", "b1"}},
+      {"an object switched off", [&] { a->SetActive(false); }, {"c"}},
+      {"and on again", [&] { a->SetActive(true); }, {"c", "a", "b1"}},
+  };
+  for (const auto& s : steps) {
+    s.apply();
+    // A destruction happens at the end of the frame it was asked in.
+    if (std::string(s.change).starts_with("a destroyed")) updates();
+    EXPECT_EQ(updates(), s.want) << s.change;
+  }
 }

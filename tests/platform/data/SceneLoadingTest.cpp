@@ -155,3 +155,31 @@ TEST(DataCheck, EveryErrorNamesFileObjectComponentAndField) {
   EXPECT_EQ(report.errors.size(), expected.size());
   for (const auto& e : report.errors) std::cout << "  " << e << "\n";
 }
+
+// One misspelt path inside a template that others place and name is one error, at the template's
+// own file and field; a placement of a template that does not exist is the placing file's mistake.
+TEST(DataCheck, OneMistakeIsOneErrorAtItsOwnFile) {
+  ComponentRegistry registry;
+  Application::RegisterAll(registry, DataFixtures::RegisterFixtureComponents);
+  const auto report = CheckAssets(std::string(MOOCAFE_FIXTURES_DIR) + "/checkonce", registry);
+  const std::vector<std::string> expected = {
+      "scenes/Main.json: object \"Lost\": field \"template\": template \"templates/Nope.json\" not found",
+      "templates/Leaf.json: object \"Leaf\", component SpriteRenderer, field \"sprite\": sprite "
+      "\"sprites/leaff.svg\" not found",
+  };
+  EXPECT_EQ(report.errors, expected);
+
+  // Loading for play stops at the first error, and its message leads from the scene to the mistake.
+  Assets assets;
+  assets.SetRoot(std::string(MOOCAFE_FIXTURES_DIR) + "/checkonce");
+  assets.SetRegistry(&registry);
+  try {
+    assets.LoadScene("Main");
+    FAIL() << "the scene loaded";
+  } catch (const DataError& e) {
+    const std::string what = e.what();
+    EXPECT_EQ(what.rfind("scenes/Main.json: object \"(templates/Mid.json)\": field \"template\": templates/Mid.json", 0), 0u)
+        << what;
+    EXPECT_NE(what.find(expected[1]), std::string::npos) << what;
+  }
+}

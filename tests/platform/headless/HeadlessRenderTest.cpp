@@ -229,3 +229,60 @@ TEST(HeadlessRender, MissingPictureIsReportedOnceByName) {
   EXPECT_EQ(log.Count("sprites/block.svg"), 1);
   Near(backend.PixelAt(270, 480), {0, 255, 0, 255});  // nothing drawn in its place
 }
+
+// Texts too long for their box are drawn smaller until they fit, never outside it and, in
+// English, never with a word cut in two; a text that fits keeps its size.
+TEST(HeadlessRender, TextsThatDoNotFitShrinkInsideTheirBox) {
+  struct Case {
+    const char* name;
+    std::string text;
+    Vector2 box;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"short English fits as it is", "Back to title", {400, 100}, false},
+      {"long English shrinks",
+       "Tap the cup handles until they face the way the photo shows, then look inside.",
+       {400, 120},
+       true},
+      {"a word wider than the box shrinks instead of breaking", "Congratulations!", {150, 100}, true},
+      {"long Japanese shrinks",
+       "カウンターの下の板はネジでとめられているみたい。ドライバーを選んでタップしよう。",
+       {300, 90},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pictures pictures;
+    Scene scene(pictures.root());
+    auto* label = scene.Ui("Label", {0.5f, 0.5f}, c.box);
+    auto* text = label->gameObject()->AddComponent<Text>();
+    text->text = c.text;
+    text->fontSize = 40;
+    text->color = {1, 0, 0, 1};
+    HeadlessBackend backend({540, 960});
+    if (backend.drawer().text().fontFile().empty()) GTEST_SKIP() << "no Japanese font on this machine";
+
+    const auto fit = backend.drawer().text().Fit(c.text, 40, c.box.x, c.box.y);
+    EXPECT_TRUE(fit.fits);
+    EXPECT_EQ(fit.pixelSize < 40, c.shrinks) << fit.pixelSize;
+    if (c.text.find(' ') != std::string::npos || c.text.size() < 20) {
+      std::string joined;
+      for (const auto& line : fit.lines) joined += (joined.empty() ? "" : " ") + line;
+      EXPECT_EQ(joined, c.text) << "a word was cut";
+    }
+
+    backend.Present(BuildDrawList(scene.world));
+    const float left = 270 - c.box.x / 2, right = 270 + c.box.x / 2, top = 480 - c.box.y / 2,
+                bottom = 480 + c.box.y / 2;
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 960; y += 2)
+      for (int x = 0; x < 540; x += 2) {
+        const Rgba p = backend.PixelAt(x, y);
+        if (p[0] < 150 || p[1] > 100) continue;
+        (x >= left - 1 && x <= right + 1 && y >= top - 1 && y <= bottom + 1 ? inside : outside)++;
+      }
+    EXPECT_GT(inside, 50) << "no ink";
+    EXPECT_EQ(outside, 0) << "ink outside the box";
+  }
+}

@@ -3,6 +3,9 @@
 #include "platform/core/World.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/EventTrigger.h"
+#include "platform/input/PointerInput.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderFixture.h"
 #include "support/Harness.h"
 
 using namespace Brennik::Platform;
@@ -94,4 +97,21 @@ TEST_F(InputScene, ReleaseReachesThePressedObjectEvenWhenInputClosedMeanwhile) {
   h.Find("EventSystem")->SetActive(false);
   ASSERT_TRUE(h.Release("Front"));
   EXPECT_EQ(rec.events, (std::vector<std::string>{"Front:Down", "Front:Up"}));
+}
+
+// A UI element is hit where it is drawn: under its parent's rotation, not where it would sit unturned.
+TEST(PointerRaycast, AnElementUnderATurnedParentIsHitWhereItIsDrawn) {
+  Brennik::Testing::RenderWorld w;
+  auto* canvas = w.Canvas("Canvas");
+  auto* panel = w.Ui("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
+  Brennik::Testing::RenderWorld::Rect(panel)->localEulerAngles = {0, 0, 90};  // its right edge now on top
+  auto* tab = w.Ui("Tab", panel, {1, 0.5f}, {1, 0.5f}, {60, 20});             // wide along the panel's right edge
+  tab->AddComponent<Image>();
+  PointerInput input(w.world);
+  // Turned, the tab is 20 wide and 60 tall, centred on (270, 380).
+  EXPECT_EQ(input.Raycast({270, 380}), tab);
+  EXPECT_EQ(input.Raycast({270, 405}), tab);
+  EXPECT_EQ(input.Raycast({295, 380}), nullptr);
+  // Unturned it would be centred on (370, 480).
+  EXPECT_EQ(input.Raycast({370, 480}), nullptr);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/BoxCollider2D.h"
+#include "platform/input/ScreenPoint.h"
 #include "platform/render/Layout.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/SpriteRenderer.h"

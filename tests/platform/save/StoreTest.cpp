@@ -121,6 +121,12 @@ TEST_P(Store, AValueThatIsNotJsonOfTheExpectedShapeReadsAsDamaged) {
       {"dictionary value of the wrong type", "{\"NoSet\":true}", kLoadStates},
       {"dictionary value beyond 32 bits", "{\"NoSet\":9999999999}", kLoadStates},
       {"flag as a number", "{\"doGetMilk\":1}", kLoadFlags},
+      {"bool beyond a double", "1e999", kLoadBool},
+      {"list entry beyond a double", "[0,1e999]", kLoadList},
+      {"dictionary value beyond a double", "{\"NoSet\":-1e999}", kLoadStates},
+      {"flag beyond a double", "{\"doGetMilk\":1e999}", kLoadFlags},
+      // The parser keeps one entry per name: the text holds more than the value would show.
+      {"dictionary naming a member twice", "{\"NoSet\":0,\"doGetMilk\":1,\"NoSet\":2}", kLoadStates},
   };
   for (const auto& c : cases) {
     store->SaveText("v", c.text);

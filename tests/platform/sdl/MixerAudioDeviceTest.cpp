@@ -23,6 +23,9 @@ class Sounds {
   Sounds() : root_(std::filesystem::temp_directory_path() / ("moocafe-mixer-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(root_ / "audio/se");
     WriteWav(root_ / "audio/se/short.wav", 0.15);
+    std::filesystem::create_directories(root_ / "audio/bgm");
+    WriteWav(root_ / "audio/bgm/tune.wav", 0.15);
+    WriteWav(root_ / "audio/bgm/other.wav", 0.15);
     // The mixer runs on SDL's dummy driver: no sound card is needed, and time passes as it plays.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
@@ -116,4 +119,40 @@ TEST(MixerAudioDevice, AMissingClipIsReportedOnceAndNeverSounds) {
   EXPECT_FALSE(mixer.IsPlaying(a));
   EXPECT_EQ(log.Count("audio/se/missing.ogg"), 1);
   EXPECT_EQ(mixer.Play(nullptr, false, 1), 0);
+}
+
+// Music is streamed, one tune at a time; it answers to the same voice calls as a sound.
+TEST(MixerAudioDevice, MusicStreamsOneTuneAtATimeBesideTheSounds) {
+  Sounds sounds;
+  Brennik::Testing::LogCapture log;
+  MixerAudioDevice mixer(sounds.root());
+  ASSERT_TRUE(mixer.open());
+  Sleep(0.01);
+
+  const int tune = mixer.Play(Clip("audio/bgm/tune.wav"), true, 0.8f);
+  const int sound = mixer.Play(Clip("audio/se/short.wav"), true, 1);
+  EXPECT_TRUE(mixer.IsPlaying(tune));
+  EXPECT_TRUE(mixer.IsPlaying(sound));
+  mixer.Pause(tune);
+  EXPECT_FALSE(mixer.IsPlaying(tune));
+  EXPECT_TRUE(mixer.IsPlaying(sound));
+  mixer.Resume(tune);
+  mixer.SetVolume(tune, 0.2f);
+  Sleep(0.3);  // longer than the tune: it loops
+  EXPECT_TRUE(mixer.IsPlaying(tune));
+
+  // A second tune takes over: the first voice has ended, and stopping it leaves the new one.
+  const int other = mixer.Play(Clip("audio/bgm/other.wav"), false, 1);
+  EXPECT_FALSE(mixer.IsPlaying(tune));
+  mixer.Stop(tune);
+  EXPECT_TRUE(mixer.IsPlaying(other));
+  Sleep(0.5);
+  EXPECT_FALSE(mixer.IsPlaying(other));  // played once and ended
+  EXPECT_TRUE(mixer.IsPlaying(sound));
+
+  const int missing = mixer.Play(Clip("audio/bgm/missing.ogg"), true, 1);
+  mixer.Play(Clip("audio/bgm/missing.ogg"), true, 1);
+  EXPECT_FALSE(mixer.IsPlaying(missing));
+  EXPECT_EQ(log.Count("audio/bgm/missing.ogg"), 1);
+  mixer.Stop(sound);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/LruCache.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SvgSizes.h"
 
 using namespace Brennik::Platform;
@@ -98,4 +99,28 @@ TEST(LruCache, KeysOfOnePictureAreFoundByRange) {
   cache.ForEachKeyIn(Key{"b.svg", INT_MIN, INT_MIN}, Key{"b.svg", INT_MAX, INT_MAX},
                      [&](const Key& k) { sides.push_back(std::get<1>(k)); });
   EXPECT_EQ(sides, (std::vector<int>{20, 30}));
+}
+
+TEST(LruCache, AnInsertSparesWhatTheFrameUsesAndABudgetCutTrimsAtOnce) {
+  LruCache<std::string, int> cache(100);
+  cache.Insert("a", 1, 40);
+  cache.Insert("b", 2, 40);
+  // Both are drawn in this frame with the new one: over budget, yet none of the three goes.
+  cache.Insert("c", 3, 40, 3);
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_EQ(cache.cost(), 120u);
+  cache.Insert("d", 4, 40, 2);  // a later frame uses c and d only: a and b make way
+  EXPECT_FALSE(cache.Contains("a"));
+  EXPECT_FALSE(cache.Contains("b"));
+  EXPECT_EQ(cache.cost(), 80u);
+
+  cache.SetBudget(50);  // a smaller screen
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_TRUE(cache.Contains("d"));
+  EXPECT_EQ(cache.budget(), 50u);
+}
+
+TEST(PictureCache, TheBudgetFollowsTheScreen) {
+  EXPECT_EQ(PictureCache::BudgetFor({1080, 1920}), 4 * PictureCache::BudgetFor({540, 960}));
+  EXPECT_GT(PictureCache::BudgetFor({540, 960}), std::size_t{540 * 960 * 4 * 4});  // a room and its panels fit
 }

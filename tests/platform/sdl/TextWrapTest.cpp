@@ -47,3 +47,24 @@ TEST(TextWrap, MalformedUtf8IsKeptNotDropped) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], bad);
 }
+
+TEST(TextWrap, BalancedWidthEvensTheLinesWithoutAddingOne) {
+  struct Case {
+    const char* name;
+    std::string text;
+    float width;
+    std::vector<std::string> lines;  // wrapped at the balanced width
+  };
+  const Case cases[] = {
+      {"a word left alone comes back", "You made it out of the café.", 250, {"You made it out", "of the café."}},
+      {"one line stays as it is", "Back to title", 200, {"Back to title"}},
+      {"Japanese evens out too", "あいうえおかきくけこさ", 100, {"あいうえおか", "きくけこさ"}},
+      {"a word too wide for the box is left to the shrinking", "Congratulations", 100, {"Congratula", "tions"}},
+  };
+  for (const Case& c : cases) {
+    const float w = BalancedWidth(c.text, c.width, Width);
+    EXPECT_LE(w, c.width) << c.name;
+    EXPECT_EQ(WrapText(c.text, w, Width), c.lines) << c.name;
+    EXPECT_EQ(WrapText(c.text, w, Width).size(), WrapText(c.text, c.width, Width).size()) << c.name;
+  }
+}

@@ -108,18 +108,19 @@ TEST_F(Menu, TheSoundSwitchMutesBothPlayersAndUnmutesThemOnTheNextTap) {
   EXPECT_FALSE(audio->SESource->mute);
 }
 
-TEST_F(Menu, ASwitchCreatedWhileMutedStartsOnSoItsFirstTapMutesAgain) {
+TEST_F(Menu, ASwitchCreatedWhileMutedShowsOffAndItsFirstTapUnmutes) {
   TapAndSettle("OpenMenuButton");
   TapAndSettle("SoundButton");
   TapAndSettle("CloseMenuButton");
   h.Step();
   TapAndSettle("OpenMenuButton");
   auto* sound = h.Find("SoundButton")->GetComponent<Scripts::UI::MainGame::Menu::SoundButton>();
-  EXPECT_TRUE(sound->isOnSound);
-  TapAndSettle("SoundButton");
-  EXPECT_TRUE(AudioManager::Instance()->BGMSource->mute);
+  EXPECT_FALSE(sound->isOnSound);
+  EXPECT_EQ(Sprite("SoundButton"), "sprites/off.svg") << "the picture shows the players' mute";
   TapAndSettle("SoundButton");
   EXPECT_FALSE(AudioManager::Instance()->BGMSource->mute);
+  EXPECT_FALSE(AudioManager::Instance()->SESource->mute);
+  EXPECT_EQ(Sprite("SoundButton"), "sprites/on.svg");
 }
 
 TEST_F(Menu, TheStoreButtonsOpenTheirSettingsPages) {

@@ -114,6 +114,8 @@ TEST_F(SceneFlow, ResetRecreatesProgressAndAsksForTheTutorialButKeepsHintsAndThe
   StateManager* before = StateManager::Instance();
   before->allStates[StateName::doGetMoney] = 1;
   before->SaveStates();
+  before->itemFirstGetStates.at(Scripts::State::ItemName::Money) = true;
+  before->SaveItemFirstGetStates();
   const int beforeId = before->GetInstanceID();
   h.log().Clear();
 
@@ -133,6 +135,11 @@ TEST_F(SceneFlow, ResetRecreatesProgressAndAsksForTheTutorialButKeepsHintsAndThe
   std::string got;
   Platform::SavedJsonEquals(h.store(), "AllStates", "{}", &got);
   EXPECT_NE(got.find("\"doGetMoney\":0"), std::string::npos);
+  // The item flags are made anew as well.
+  EXPECT_TRUE(h.log().Contains("アイテム取得データ初期化完了"));
+  Platform::SavedJsonEquals(h.store(), "ItemFirstGetStates", "{}", &got);
+  EXPECT_NE(got.find("\"Money\":false"), std::string::npos) << got;
+  EXPECT_FALSE(StateManager::Instance()->itemFirstGetStates.at(Scripts::State::ItemName::Money));
 
   ASSERT_TRUE(StepUntil(
       h, [&] { return LoadingPanelOf(h) == nullptr; }, 2));
@@ -212,6 +219,24 @@ TEST_F(SceneFlow, ACoverTemplateThatShowsByItselfStillChangesTheScene) {
       h.world().Service<Platform::Assets>().LoadTemplate("templates/LoadingCanvasAutoStart.json");
   ASSERT_TRUE(h.Tap("StartButton"));
   ASSERT_TRUE(StepUntil(h, [&] { return SceneName(h) == "MainGame" && h.InputOpen(); }));
+}
+
+TEST_F(SceneFlow, ASceneThatCannotBeReadTakesTheCoverAwayAndOpensInput) {
+  StartAt("Title");
+  h.world().SetSceneResolver([](const std::string& name) -> Platform::SceneBuilder {
+    throw std::runtime_error("scenes/" + name + ".json: not valid JSON at line 1");
+  });
+  ASSERT_TRUE(h.Tap("StartButton"));
+  ASSERT_TRUE(StepUntil(
+      h, [&] { return h.log().Contains("scenes/MainGame.json: not valid JSON"); }, 2));
+  EXPECT_FALSE(IsLoadingScene());
+  EXPECT_TRUE(h.WaitInput(1));
+  EXPECT_EQ(LoadingPanelOf(h), nullptr);
+  EXPECT_EQ(h.world().Find("LoadingCanvas", true), nullptr);
+  EXPECT_EQ(SceneName(h), "Title");
+  // The title still works: the button tries again and gets the same clear error.
+  ASSERT_TRUE(h.Tap("StartButton"));
+  EXPECT_TRUE(IsLoadingScene());
 }
 
 TEST_F(SceneFlow, AStartButtonWithoutCoverFailsClearlyAndLeavesInputOpen) {

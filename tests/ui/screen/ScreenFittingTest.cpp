@@ -123,15 +123,20 @@ TEST(CanvasInit, MatchesTheHeightOnlyForASafeAreaWiderThan9To16) {
   }
 }
 
-TEST(CanvasInit, IsNotReevaluatedWhenTheSafeAreaChanges) {
+TEST(CanvasInit, IsRefittedInTheFrameAfterTheSafeAreaChanges) {
+  // A resized window or a turned phone: the layout must still fit (START and BONUS on screen).
   Harness h;
   h.backend().SetSafeArea({0, 0, 1536, 2048});
   h.Step();
   GameObject* o = h.world().Spawn("Canvas", nullptr, true);
   auto* scaler = o->AddComponent<CanvasScaler>();
   o->AddComponent<CanvasInit>();
-  h.backend().SetSafeArea({0, 0, 1080, 1920});
-  h.Step(2);
+  EXPECT_EQ(scaler->matchWidthOrHeight, 1);
+  h.backend().SetSafeArea({0, 0, 1080, 2340});
+  h.Step();
+  EXPECT_EQ(scaler->matchWidthOrHeight, 0);
+  h.backend().SetSafeArea({0, 0, 800, 600});
+  h.Step();
   EXPECT_EQ(scaler->matchWidthOrHeight, 1);
 }
 
@@ -146,7 +151,7 @@ TEST(TextSetter, WritesItsTextWhenCreatedAndNamesTheObjectWithoutAText) {
   GameObject* bare = h.world().CreateGameObject("Bare", nullptr, true);
   bare->AddComponent<TextSetter>()->_text = "x";
   h.world().FinishConstruction(bare);
-  EXPECT_TRUE(h.log().Contains("TextSetter on \"Bare\" needs a Text"));
+  EXPECT_TRUE(h.log().Contains("TextSetter on \"Bare\": needs a Text"));
 }
 
 }  // namespace

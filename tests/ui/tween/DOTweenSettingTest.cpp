@@ -173,6 +173,29 @@ TEST(DOTweenSettingTest, AHideDuringAShowFinishesTheShowFirstAndKeepsInputLocked
   ExpectNear(d->transform()->localScale, {0, 0, 0}, "hidden");
 }
 
+TEST(DOTweenSettingTest, AHideDuringAShowOfTwoFamiliesFinishesBothAndCallsBackOnce) {
+  Stage s;
+  auto* d = s.Make([](DOTweenSetting& d) {
+    d._doAutoStartShowing = false;
+    d._useShowingTweenType = TweenType::MOVE;
+    d._showingDurationForMove = 1;
+    d._showingMoveFromVector3 = {0, -500, 0};
+    d._showingMoveToVector3 = {0, 0, 0};
+    FadeShow(d, 1, 0, 1);
+    ScaleHide(d, 0.3f);
+  });
+  std::vector<std::string> events;
+  d->StartShowingTweens([&] { events.push_back("shown"); });
+  s.h.Wait(0.3);
+  d->StartHidingTweens([&] { events.push_back("hidden"); });
+  EXPECT_EQ(events, std::vector<std::string>{"shown"});
+  EXPECT_EQ(s.Rect(d).anchoredPosition, (Vector2{0, 0}));
+  EXPECT_FLOAT_EQ(d->GetComponent<Platform::CanvasGroup>()->alpha, 1);
+  s.h.Wait(0.5);
+  EXPECT_EQ(events, (std::vector<std::string>{"shown", "hidden"}));
+  EXPECT_TRUE(s.h.InputOpen());
+}
+
 TEST(DOTweenSettingTest, ASecondShowWaitsOutItsDelayThenJumpsToItsStartValue) {
   Stage s;
   auto* d = s.Make([](DOTweenSetting& d) {
@@ -217,6 +240,26 @@ TEST(DOTweenSettingTest, AnEndlessLoopHoldsTheLockUntilTheObjectIsDestroyed) {
   EXPECT_TRUE(s.h.InputOpen());
   s.h.Wait(1);
   EXPECT_EQ(calls, 0);
+}
+
+TEST(DOTweenSettingTest, AnEndlessShowEndsWhenItIsHiddenAndTheHideReleasesTheLock) {
+  Stage s;
+  auto* d = s.Make([](DOTweenSetting& d) {
+    d._doAutoStartShowing = false;
+    FadeShow(d, 0.2f);
+    d._showingLoopsForFade = -1;
+    d._showingLoopTypeForFade = Platform::Tween::LoopType::Yoyo;
+    ScaleHide(d, 0.3f);
+  });
+  std::vector<std::string> events;
+  d->StartShowingTweens([&] { events.push_back("shown"); });
+  s.h.Wait(1);
+  d->StartHidingTweens([&] { events.push_back("hidden"); });
+  s.h.Wait(0.5);
+  EXPECT_EQ(events.back(), "hidden");
+  EXPECT_FALSE(s.Locked(d));
+  EXPECT_TRUE(s.h.InputOpen());
+  ExpectNear(d->transform()->localScale, {0, 0, 0}, "hidden");
 }
 
 TEST(DOTweenSettingTest, TwoSettingsOnOneObjectShareTheLockAndTheFirstToFinishReleasesIt) {
