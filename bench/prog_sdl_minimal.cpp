@@ -1,11 +1,33 @@
-// The smallest SDL2 program the window backend is compared with: a 540 x 960 window, one cleared
-// frame presented, then idle until closed (blocked waiting for events).
+// The smallest SDL2 program the window backend is compared with: a window (540 x 960, or
+// prog_sdl_minimal WIDTH HEIGHT), one cleared frame presented, then idle until closed (blocked
+// waiting for events; SIGINT or SIGTERM close it too, through SDL's quit event).
 #include <SDL2/SDL.h>
 
-int main(int, char**) {
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// A size from the command line, or 0 when it is not a whole number of pixels in a sane range.
+int Pixels(const char* text) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  return (end != text && *end == '\0' && v > 0 && v <= 16384) ? static_cast<int>(v) : 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  int width = 540, height = 960;
+  if (argc == 3) {
+    width = Pixels(argv[1]);
+    height = Pixels(argv[2]);
+  }
+  if ((argc != 1 && argc != 3) || width == 0 || height == 0) {
+    std::fprintf(stderr, "usage: prog_sdl_minimal [WIDTH HEIGHT]\n");
+    return 2;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("prog_sdl_minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("prog_sdl_minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!window || !renderer) return 1;
