@@ -9,12 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,9 +40,17 @@ namespace {
 
 constexpr const char* kAllStates = "AllStates";
 
-int EnvInt(const char* name, int fallback) {
+// A setting that is not a positive whole number is refused: zero kills would pass while
+// checking nothing.
+int EnvCount(const char* name, int fallback) {
   const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : fallback;
+  if (!v || !*v) return fallback;
+  int n = 0;
+  const char* end = v + std::strlen(v);
+  const auto [ptr, ec] = std::from_chars(v, end, n);
+  if (ec != std::errc{} || ptr != end || n < 1)
+    throw std::invalid_argument(std::string(name) + "=\"" + v + "\" is not a positive whole number");
+  return n;
 }
 
 // Starts the binary with its output thrown away.
@@ -183,8 +194,13 @@ Replay ReplayLines(HeadlessBackend& backend, const std::vector<std::string>& lin
 }  // namespace
 
 TEST(Kill, KilledAtRandomMomentsTheStoreIsWholeCurrentAndStartsClean) {
-  const int kills = EnvInt("MOOCAFE_KILLS", 5);
-  const int firstSeed = EnvInt("MOOCAFE_KILL_SEED", 1);
+  int kills = 0, firstSeed = 0;
+  try {
+    kills = EnvCount("MOOCAFE_KILLS", 5);
+    firstSeed = EnvCount("MOOCAFE_KILL_SEED", 1);
+  } catch (const std::invalid_argument& e) {
+    FAIL() << e.what();
+  }
   std::mt19937 random(static_cast<unsigned>(firstSeed));
   HeadlessBackend backend;
   int cut = 0;
