@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "rooms/MovePanel.h"
 #include "rooms/RoomMove.h"
+#include "rooms/RoomNeighbours.h"
 #include "state/InputManager.h"
 
 namespace Brennik::Scripts::Room {
@@ -23,6 +24,7 @@ void RoomBase::Start() {
         .Subscribe([this](MoveButton::ButtonType type) { MoveRoom(type); })
         .AddTo(gameObject());
   }
+  WarmNeighbourPictures(*this);
 }
 
 void RoomBase::OnDestroy() {
@@ -65,8 +67,9 @@ void RoomBase::CheckRooms(const RoomBase& c, Platform::FieldRules& r) {
     if (!c.leftRoomPrefab) r.Fail("leftRoomPrefab", "is needed when moveMode is LeftAndRight");
     if (!c.rightRoomPrefab) r.Fail("rightRoomPrefab", "is needed when moveMode is LeftAndRight");
   }
-  const std::pair<const char*, const Platform::Template*> rooms[] = {
-      {"leftRoomPrefab", &c.leftRoomPrefab}, {"rightRoomPrefab", &c.rightRoomPrefab}, {"backRoomPrefab", &c.backRoomPrefab}};
+  const std::pair<const char*, const Platform::Template*> rooms[] = {{"leftRoomPrefab", &c.leftRoomPrefab},
+                                                                     {"rightRoomPrefab", &c.rightRoomPrefab},
+                                                                     {"backRoomPrefab", &c.backRoomPrefab}};
   for (const auto& [field, room] : rooms) CheckIsRoom(*room, field, r);
 }
 

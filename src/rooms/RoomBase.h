@@ -41,8 +41,13 @@ class RoomBase : public Platform::Component {
   void Start() override;
   void OnDestroy() override;
 
+  // The template this room was made from, when a move made it (not editor data).
+  const Platform::Template& ownTemplate() const { return ownTemplate_; }
+  void SetOwnTemplate(Platform::Template t) { ownTemplate_ = std::move(t); }
+
  private:
   void MoveRoom(MoveButton::ButtonType buttonType);
+  Platform::Template ownTemplate_;
 };
 
 // A field that names a room to move to: its template's root must carry a RoomBase.

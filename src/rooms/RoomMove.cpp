@@ -7,6 +7,7 @@
 #include "platform/core/Needs.h"
 #include "platform/core/World.h"
 #include "platform/data/Instantiate.h"
+#include "rooms/RoomBase.h"
 
 namespace Brennik::Scripts::Room {
 
@@ -30,7 +31,8 @@ bool CheckDestination(const Platform::Template& room, const Platform::Component&
 
 void ReplaceRoom(const Platform::Template& room, Platform::GameObject& inCurrentRoom) {
   Platform::World& world = inCurrentRoom.world();
-  Platform::Instantiate(world, room, nullptr);
+  Platform::GameObject* created = Platform::Instantiate(world, room, nullptr);
+  if (auto* base = created->GetComponent<RoomBase>()) base->SetOwnTemplate(room);
   world.Destroy(inCurrentRoom.transform()->root()->gameObject());
 }
 

@@ -18,6 +18,7 @@
 #include "platform/data/TextTables.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PictureWarmup.h"
 #include "platform/render/Screen.h"
 #include "platform/rx/MainThreadQueue.h"
 #include "platform/rx/Scheduler.h"
@@ -73,6 +74,7 @@ void Application::CreateWorld() {
   w.Service<Rx::Scheduler>();
   w.Service<Tween::TweenEngine>();
   w.Service<PointerInput>();
+  w.Service<PictureWarmup>().SetPreparer([this] { return backend_.Pictures(); });
   auto& ctx = w.Service<AppContext>();
   ctx.settings = settings_;
   ctx.persistentDataPath = options_.dataPath;

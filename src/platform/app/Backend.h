@@ -10,6 +10,7 @@ namespace Brennik::Platform {
 
 struct DrawList;
 class AudioDevice;
+class PicturePreparer;
 
 // What the backend reports between frames.
 struct PlatformEvent {
@@ -48,6 +49,8 @@ class Backend {
   // The system's preferred locales, most wanted first ("en_US", "ja"); none where the run must
   // not depend on the machine (headless).
   virtual std::vector<std::string> PreferredLocales() const { return {}; }
+  // Where pictures that may be drawn soon are made ready ahead; null for a backend that does not.
+  virtual PicturePreparer* Pictures() { return nullptr; }
 
   // For play scripts, in a window as well as headless: from now on the clock moves only by
   // AdvanceClock, and injected events are delivered by the next PollEvents (after real ones).

@@ -5,6 +5,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataLoader.h"
+#include "platform/data/ImageSizeCache.h"
 #include "platform/data/MediaInfo.h"
 
 namespace Brennik::Platform {
@@ -70,7 +71,7 @@ Sprite Assets::LoadSprite(const std::string& path) {
   if (!std::filesystem::is_regular_file(file)) throw DataError("sprite \"" + path + "\" not found");
   ImageSize size;
   try {
-    size = ReadImageSize(file);
+    size = CachedImageSize(file);
   } catch (const MediaError& e) {
     throw DataError("sprite \"" + path + "\": " + e.what());
   }

@@ -63,13 +63,17 @@ void HeadlessBackend::Present(const DrawList& list) {
   pending_ = nullptr;
   last_ = list;
   drawn_ = false;
+  if (warmPictures_) drawer_->pictures().Prepare();
 }
 
 void HeadlessBackend::PresentLazily(const std::function<DrawList()>& build) {
   // Most headless frames are never looked at: keep the way to build one, not the list.
   pending_ = build;
   drawn_ = false;
+  if (warmPictures_) drawer_->pictures().Prepare();
 }
+
+PicturePreparer* HeadlessBackend::Pictures() { return warmPictures_ ? &drawer_->pictures() : nullptr; }
 
 void HeadlessBackend::FreezeFrame() {
   if (!pending_) return;

@@ -61,6 +61,10 @@ class HeadlessBackend : public Backend {
   // A pixel of the last presented frame (RGBA), drawing it first if needed.
   std::array<std::uint8_t, 4> PixelAt(int x, int y);
   DrawListRenderer& drawer() { return *drawer_; }
+  // Pictures are made ready ahead only when asked for (measurements, tests of it): most runs
+  // never draw a frame. Then every frame ends with that work, as in a window.
+  void SetPictureWarmup(bool on) { warmPictures_ = on; }
+  PicturePreparer* Pictures() override;
 
  private:
   void CreateSurface();
@@ -81,6 +85,7 @@ class HeadlessBackend : public Backend {
   DrawList last_;
   std::function<DrawList()> pending_;  // builds the last frame when it is first looked at
   bool drawn_ = true;                  // the surface shows last_
+  bool warmPictures_ = false;
 };
 
 }  // namespace Brennik::Platform

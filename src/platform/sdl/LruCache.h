@@ -23,6 +23,32 @@ class LruCache {
     return &it->second->value;
   }
   bool Contains(const Key& key) const { return index_.count(key) > 0; }
+  // The entry for key without making it more recent; null if absent.
+  Value* Peek(const Key& key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &it->second->value;
+  }
+  // The summed cost of the entries `counted` picks.
+  template <class P>
+  std::size_t CostWhere(P&& counted) const {
+    std::size_t sum = 0;
+    for (const auto& e : entries_)
+      if (counted(e.key, e.value)) sum += e.cost;
+    return sum;
+  }
+  // Removes the least recently used entries that `evictable` allows until `cost` more fits in the
+  // budget; false (with those removed) when it still does not.
+  template <class P>
+  bool MakeRoom(std::size_t cost, P&& evictable) {
+    for (auto it = entries_.end(); total_ + cost > budget_ && it != entries_.begin();) {
+      --it;
+      if (!evictable(it->key, it->value)) continue;
+      total_ -= it->cost;
+      index_.erase(it->key);
+      it = entries_.erase(it);
+    }
+    return total_ + cost <= budget_;
+  }
 
   Value& Insert(const Key& key, Value value, std::size_t cost, std::size_t keep = 1) {
     Erase(key);

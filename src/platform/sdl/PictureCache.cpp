@@ -8,20 +8,29 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/data/ImageSizeCache.h"
 #include "platform/data/MediaInfo.h"
 #include "platform/sdl/SvgSizes.h"
 
 namespace Brennik::Platform {
 namespace {
+// Rasters on the worker at once: one decoding, one waiting, so the worker never idles between
+// frames and a frame never has more than two textures to make.
+constexpr std::size_t kInFlight = 2;
+
 bool IsSvg(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   return ext == ".svg";
 }
+
+std::size_t PixelBytes(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
     : renderer_(renderer), cache_(budgetBytes) {}
+
+PictureCache::~PictureCache() = default;
 
 std::size_t PictureCache::BudgetFor(Vector2Int screen) {
   // A room, its panels and the next rooms are about this many screens of pixels.
@@ -40,16 +49,20 @@ void PictureCache::FitToScreen(Vector2Int screen) {
 void PictureCache::Clear() {
   cache_.Clear();
   failed_.clear();
+  wanted_.clear();
+  claimed_.clear();
+  queue_.clear();
+  for (const Key& k : worker_.CancelQueued()) submitted_.erase(k);
 }
 
 SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn) {
   const std::string path = file.string();
   if (failed_.count(path)) return nullptr;
   if (!IsSvg(file)) {
-    const Key key{path, 0, 0};
-    if (auto* t = cache_.Find(key)) {
+    if (auto* r = cache_.Find(Key{path, 0, 0})) {
       ++usedThisFrame_;
-      return t->get();
+      r->drawnIn = frame_;
+      return r->texture.get();
     }
     return Load(file, assetPath, {0, 0}, false);
   }
@@ -59,50 +72,192 @@ SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::str
   });
   if (auto reuse = SvgSizes::Reuse(sizes, drawn)) {
     ++usedThisFrame_;
-    return cache_.Find(Key{path, reuse->x, reuse->y})->get();
+    Raster* r = cache_.Find(Key{path, reuse->x, reuse->y});
+    r->drawnIn = frame_;
+    return r->texture.get();
   }
   return Load(file, assetPath, SvgSizes::Next(sizes.empty(), drawn), true);
+}
+
+bool PictureCache::Contains(const std::filesystem::path& file, Vector2 drawn) const {
+  const std::string path = file.string();
+  if (!IsSvg(file)) return cache_.Contains(Key{path, 0, 0});
+  std::vector<Vector2Int> sizes;
+  cache_.ForEachKeyIn(Key{path, INT_MIN, INT_MIN}, Key{path, INT_MAX, INT_MAX}, [&](const Key& k) {
+    sizes.push_back({std::get<1>(k), std::get<2>(k)});
+  });
+  return SvgSizes::Reuse(sizes, drawn).has_value();
+}
+
+void PictureCache::Fail(const std::string& path, const std::string& assetPath, const std::string& why) {
+  failed_.insert(path);
+  Debug::LogError("cannot draw picture " + assetPath + " (" + path + "): " + why);
+}
+
+bool PictureCache::RasterPixels(const std::filesystem::path& file, Vector2Int raster, Vector2Int& pixels,
+                                std::string& error) {
+  ImageSize authored;
+  try {
+    authored = CachedImageSize(file);
+  } catch (const MediaError& e) {
+    error = e.what();
+    return false;
+  }
+  // SDL2_image keeps the SVG's proportions: scale so that neither side ends up smaller than asked.
+  const float s = std::max(raster.x / authored.width, raster.y / authored.height);
+  pixels.x = std::clamp(static_cast<int>(std::ceil(authored.width * s - 1e-3f)), 1, SvgSizes::kMaxSide);
+  pixels.y = std::clamp(static_cast<int>(std::ceil(authored.height * s - 1e-3f)), 1, SvgSizes::kMaxSide);
+  return true;
+}
+
+TexturePtr PictureCache::Upload(SDL_Surface* surface, const std::string& path, bool ahead) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+  if (!texture) return texture;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  if (onUpload_) onUpload_(path, ahead);
+  return texture;
 }
 
 SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::string& assetPath, Vector2Int raster,
                                 bool svg) {
   const std::string path = file.string();
-  auto fail = [&](const std::string& why) -> SDL_Texture* {
-    failed_.insert(path);
-    Debug::LogError("cannot draw picture " + assetPath + " (" + path + "): " + why);
-    return nullptr;
-  };
-  SurfacePtr surface;
+  RasterWorker::Job job{Key{path, raster.x, raster.y}, file, {0, 0}, svg};
   if (svg) {
-    auto authored = svgSizes_.find(path);
-    if (authored == svgSizes_.end()) {
+    std::string error;
+    if (!RasterPixels(file, raster, job.pixels, error)) {
+      Fail(path, assetPath, error);
+      return nullptr;
+    }
+  }
+  RasterWorker::Result result = RasterWorker::Run(job);
+  ++rasterisedWhileDrawing_;
+  if (!result.surface) {
+    Fail(path, assetPath, result.error);
+    return nullptr;
+  }
+  TexturePtr texture = Upload(result.surface.get(), path, false);
+  if (!texture) {
+    Fail(path, assetPath, SDL_GetError());
+    return nullptr;
+  }
+  const std::size_t bytes = PixelBytes(result.surface->w, result.surface->h);
+  ++usedThisFrame_;
+  return cache_.Insert(job.key, Raster{std::move(texture), frame_}, bytes, usedThisFrame_).texture.get();
+}
+
+PictureCache::Key PictureCache::KeyFor(const PictureRequest& r) {
+  const std::string path = r.file.string();
+  if (!IsSvg(r.file)) return Key{path, 0, 0};
+  std::vector<Vector2Int> sizes;
+  cache_.ForEachKeyIn(Key{path, INT_MIN, INT_MIN}, Key{path, INT_MAX, INT_MAX}, [&](const Key& k) {
+    sizes.push_back({std::get<1>(k), std::get<2>(k)});
+  });
+  // A raster that would serve already is the one wanted; else the one a first draw would make.
+  const Vector2Int raster = SvgSizes::Reuse(sizes, r.drawn).value_or(SvgSizes::Exact(r.drawn));
+  return Key{path, raster.x, raster.y};
+}
+
+void PictureCache::Want(std::vector<PictureRequest> pictures) {
+  wanted_.clear();
+  queue_.clear();
+  for (const Key& k : worker_.CancelQueued()) submitted_.erase(k);
+  for (auto& r : pictures) {
+    if (failed_.count(r.file.string())) continue;
+    const Key key = KeyFor(r);
+    if (!wanted_.insert(key).second) continue;
+    claimed_.insert(key);
+    if (cache_.Contains(key) || submitted_.count(key)) continue;
+    const bool svg = IsSvg(r.file);
+    queue_.push_back({key, RasterWorker::Job{key, std::move(r.file), {0, 0}, svg}, std::move(r.sprite)});
+  }
+  dropDue_ = true;
+}
+
+bool PictureCache::Evictable(const Key& key, const Raster& r) const {
+  return r.drawnIn != frame_ && !wanted_.count(key);
+}
+
+void PictureCache::Prepare() {
+  if (dropDue_) DropUnwanted();
+  TakeFinished();
+  Feed();
+}
+
+void PictureCache::DropUnwanted() {
+  dropDue_ = false;
+  for (auto it = claimed_.begin(); it != claimed_.end();) {
+    if (wanted_.count(*it)) {
+      ++it;
+      continue;
+    }
+    Raster* r = cache_.Peek(*it);
+    if (r && r->drawnIn == frame_) {
+      ++it;  // on screen now: it goes once a later list leaves it out and no frame draws it
+      continue;
+    }
+    if (r) cache_.Erase(*it);
+    it = claimed_.erase(it);
+  }
+}
+
+void PictureCache::TakeFinished() {
+  auto evictable = [this](const Key& k, const Raster& r) { return Evictable(k, r); };
+  for (RasterWorker::Result& result : worker_.TakeDone()) {
+    std::string sprite;
+    if (auto s = submitted_.find(result.key); s != submitted_.end()) {
+      sprite = std::move(s->second);
+      submitted_.erase(s);
+    }
+    // Left out by a later list, or drawn (and so made) in the meantime.
+    if (!wanted_.count(result.key) || cache_.Contains(result.key)) continue;
+    const std::string& path = std::get<0>(result.key);
+    if (!result.surface) {
+      Fail(path, sprite, result.error);
+      continue;
+    }
+    const std::size_t bytes = PixelBytes(result.surface->w, result.surface->h);
+    if (!cache_.MakeRoom(bytes, evictable)) continue;
+    TexturePtr texture = Upload(result.surface.get(), path, true);
+    if (!texture) {
+      Fail(path, sprite, SDL_GetError());
+      continue;
+    }
+    cache_.Insert(result.key, Raster{std::move(texture), 0}, bytes);
+    ++rasterisedAhead_;
+  }
+}
+
+void PictureCache::Feed() {
+  auto evictable = [this](const Key& k, const Raster& r) { return Evictable(k, r); };
+  while (submitted_.size() < kInFlight && !queue_.empty()) {
+    Wanted w = std::move(queue_.front());
+    queue_.pop_front();
+    const std::string& path = std::get<0>(w.key);
+    if (cache_.Contains(w.key) || failed_.count(path)) continue;
+    std::string error;
+    Vector2Int pixels{0, 0};
+    if (w.job.svg) {
+      if (!RasterPixels(w.job.file, {std::get<1>(w.key), std::get<2>(w.key)}, pixels, error)) {
+        Fail(path, w.sprite, error);
+        continue;
+      }
+    } else {
       try {
-        const ImageSize size = ReadImageSize(file);
-        authored = svgSizes_.emplace(path, std::pair{size.width, size.height}).first;
+        const ImageSize size = CachedImageSize(w.job.file);
+        pixels = {static_cast<int>(size.width), static_cast<int>(size.height)};
       } catch (const MediaError& e) {
-        return fail(e.what());
+        Fail(path, w.sprite, e.what());
+        continue;
       }
     }
-    // SDL2_image keeps the SVG's proportions: scale so that neither side ends up smaller than asked.
-    const auto [aw, ah] = authored->second;
-    const float s = std::max(raster.x / aw, raster.y / ah);
-    const int w = std::clamp(static_cast<int>(std::ceil(aw * s - 1e-3f)), 1, SvgSizes::kMaxSide);
-    const int h = std::clamp(static_cast<int>(std::ceil(ah * s - 1e-3f)), 1, SvgSizes::kMaxSide);
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return fail(SDL_GetError());
-    surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
-    SDL_RWclose(rw);
-  } else {
-    surface.reset(IMG_Load(path.c_str()));
+    // Only what fits beside what must stay: warming never pushes out what is wanted or drawn.
+    const std::size_t bytes = PixelBytes(pixels.x, pixels.y);
+    if (cache_.cost() - cache_.CostWhere(evictable) + bytes > cache_.budget()) continue;
+    w.job.pixels = pixels;
+    submitted_[w.key] = std::move(w.sprite);
+    worker_.Submit(std::move(w.job));
   }
-  if (!surface) return fail(IMG_GetError());
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!texture) return fail(SDL_GetError());
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  ++usedThisFrame_;
-  return cache_.Insert(Key{path, raster.x, raster.y}, std::move(texture), bytes, usedThisFrame_).get();
 }
 
 }  // namespace Brennik::Platform

@@ -1,23 +1,32 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "platform/core/Math.h"
+#include "platform/render/PicturePreparer.h"
 #include "platform/sdl/LruCache.h"
+#include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace Brennik::Platform {
 
 // Textures of pictures for one renderer: an SVG is rasterised at the size it is drawn (see
 // SvgSizes), a PNG loaded once; both kept by path (and size) within a budget of pixel bytes.
-class PictureCache {
+// Pictures that may be drawn next (Want) are rasterised ahead on a worker and turned into
+// textures between frames (Prepare), on the renderer's thread only.
+class PictureCache : public PicturePreparer {
  public:
   explicit PictureCache(SDL_Renderer* renderer, std::size_t budgetBytes = std::size_t{192} << 20);
+  ~PictureCache() override;
 
   // The texture for a picture drawn at `drawn` pixels; null when the file cannot be read (the
   // error is logged once, naming the asset).
@@ -27,21 +36,71 @@ class PictureCache {
   std::size_t bytes() const { return cache_.cost(); }
   // A frame begins: what it draws is kept even when it alone is over the budget, so a busy
   // screen is never rasterised again picture by picture within one frame.
-  void BeginFrame() { usedThisFrame_ = 0; }
+  void BeginFrame() {
+    usedThisFrame_ = 0;
+    ++frame_;
+  }
   // The budget for a screen: a few screens' worth of pixels, so memory follows the screen size
   // and pictures of rooms not seen for a while make way.
   void FitToScreen(Vector2Int screen);
   static std::size_t BudgetFor(Vector2Int screen);
   void Clear();
 
+  void Want(std::vector<PictureRequest> pictures) override;
+  // Work between frames, after a frame is drawn: drops the pictures no longer wanted that the
+  // frame did not draw, makes textures of the rasters the worker has finished (two at most, as
+  // the worker holds no more) and hands it the next wanted pictures that fit the budget.
+  void Prepare();
+  // Wanted pictures not kept yet that are still to be made (queued, on the worker or waiting
+  // for their texture).
+  std::size_t pending() const { return queue_.size() + submitted_.size(); }
+
+  // What was rasterised: by Get, in the middle of drawing a frame, and ahead of drawing.
+  std::size_t rasterisedWhileDrawing() const { return rasterisedWhileDrawing_; }
+  std::size_t rasterisedAhead() const { return rasterisedAhead_; }
+  bool Contains(const std::filesystem::path& file, Vector2 drawn) const;
+  // Called at every texture made, with its file and whether it was made ahead (for tests: which
+  // pictures a frame had to decode, and on which thread textures are made).
+  using UploadObserver = std::function<void(const std::string& file, bool ahead)>;
+  void SetUploadObserver(UploadObserver observer) { onUpload_ = std::move(observer); }
+
  private:
-  using Key = std::tuple<std::string, int, int>;
+  using Key = RasterWorker::Key;
+  struct Raster {
+    TexturePtr texture;
+    std::uint64_t drawnIn = 0;  // the frame that last drew it
+  };
+  Key KeyFor(const PictureRequest& r);
   SDL_Texture* Load(const std::filesystem::path& file, const std::string& assetPath, Vector2Int raster, bool svg);
+  // The surface size for an SVG asked at `raster`, or an error.
+  bool RasterPixels(const std::filesystem::path& file, Vector2Int raster, Vector2Int& pixels, std::string& error);
+  TexturePtr Upload(SDL_Surface* surface, const std::string& path, bool ahead);
+  void Fail(const std::string& path, const std::string& assetPath, const std::string& why);
+  bool Evictable(const Key& key, const Raster& r) const;
+  void DropUnwanted();
+  void TakeFinished();
+  void Feed();
+
   SDL_Renderer* renderer_;
-  LruCache<Key, TexturePtr> cache_;
-  std::map<std::string, std::pair<float, float>> svgSizes_;  // authored size of each SVG read
+  LruCache<Key, Raster> cache_;
   std::set<std::string> failed_;
   std::size_t usedThisFrame_ = 0;
+  std::uint64_t frame_ = 1;
+
+  struct Wanted {
+    Key key;
+    RasterWorker::Job job;
+    std::string sprite;
+  };
+  std::set<Key> wanted_;                  // what the last Want named
+  std::set<Key> claimed_;                 // what any Want named and is still kept
+  std::deque<Wanted> queue_;              // wanted, not given to the worker yet
+  std::map<Key, std::string> submitted_;  // on the worker, with their asset paths
+  bool dropDue_ = false;
+  std::size_t rasterisedWhileDrawing_ = 0;
+  std::size_t rasterisedAhead_ = 0;
+  UploadObserver onUpload_;
+  RasterWorker worker_;  // last: stopped before the rest goes
 };
 
 }  // namespace Brennik::Platform

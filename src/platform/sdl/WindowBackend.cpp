@@ -119,13 +119,18 @@ std::vector<PlatformEvent> WindowBackend::PollEvents() {
 }
 
 void WindowBackend::Present(const DrawList& list) {
-  if (presented_ && !dirty_ && list == last_) return;
-  drawer_->Draw(list);
-  SDL_RenderPresent(renderer_.get());
-  last_ = list;
-  presented_ = true;
-  dirty_ = false;
+  if (!presented_ || dirty_ || list != last_) {
+    drawer_->Draw(list);
+    SDL_RenderPresent(renderer_.get());
+    last_ = list;
+    presented_ = true;
+    dirty_ = false;
+  }
+  // After the frame is shown: the rest of the frame's time makes pictures ready ahead.
+  drawer_->pictures().Prepare();
 }
+
+PicturePreparer* WindowBackend::Pictures() { return &drawer_->pictures(); }
 
 bool WindowBackend::SaveScreenshot(const std::filesystem::path& file) {
   // What is on screen cannot be read back after presenting: draw the last frame again and read it.

@@ -39,6 +39,7 @@ class WindowBackend : public Backend {
   bool OpenURL(const std::string& url) override;
   bool headless() const override { return false; }
   std::vector<std::string> PreferredLocales() const override;
+  PicturePreparer* Pictures() override;
 
   // With the manual clock (play scripts) the script decides pause and resume: focus changes of
   // the window are not passed on.

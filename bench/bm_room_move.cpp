@@ -1,0 +1,119 @@
+// A move to a wall seen for the first time (the counter to the showcase), from a fresh start:
+// the frames from the tap until input opens again, each with the drawing a window does. Without
+// warm-up the showcase's pictures are decoded in the frame that first draws it; with it they were
+// made while the counter was on screen. The time reported is the worst frame of the move.
+//   build/bench/bench/moocafe_bench --benchmark_filter=RoomMove
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "game/GameComponents.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/app/Application.h"
+#include "platform/core/World.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/input/EventSystem.h"
+#include "platform/render/DrawList.h"
+#include "platform/sdl/DrawListRenderer.h"
+
+namespace {
+
+using namespace Brennik;
+using namespace Brennik::Platform;
+using Clock = std::chrono::steady_clock;
+
+// The main game from a fresh save with the tutorial closed, the counter on screen and drawn.
+struct AtTheCounter {
+  std::filesystem::path saves = std::filesystem::temp_directory_path() / "moocafe-bench-room-move";
+  HeadlessBackend backend{{540, 960}, "", MOOCAFE_ASSETS_DIR};
+  std::unique_ptr<Application> app;
+  ScriptCommands commands;
+  std::unique_ptr<ScriptRunner> runner;
+
+  explicit AtTheCounter(bool warm) {
+    std::filesystem::remove_all(saves);
+    backend.SetPictureWarmup(warm);
+    AppOptions options;
+    options.assets = MOOCAFE_ASSETS_DIR;
+    options.scene = "MainGame";
+    options.dataPath = saves;
+    options.registerComponents = Scripts::RegisterGameComponents;
+    options.adNetwork = [] { return std::make_shared<Ads::SimulatedAdNetwork>(); };
+    app = std::make_unique<Application>(backend, options);
+    RegisterPlatformScriptCommands(commands);
+    Scripts::RegisterGameScriptCommands(commands);
+    app->Start();
+    runner = std::make_unique<ScriptRunner>(*app, commands, saves);
+    for (const char* line : {"wait 0.2", "wait-input", "tap-until-missing OkButton", "wait-input"})
+      runner->RunLine(line);
+    Draw();
+  }
+  ~AtTheCounter() {
+    runner.reset();
+    app->Quit();
+    app.reset();
+    std::filesystem::remove_all(saves);
+  }
+  void Draw() { backend.drawer().Draw(BuildDrawList(app->world())); }
+  // Idle frames at the pace of a window until the warm-up has nothing left to do.
+  void Idle() {
+    for (int i = 0; i < 600 && backend.drawer().pictures().pending() > 0; ++i) {
+      runner->Frames(1);
+      Draw();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  }
+};
+
+void BM_RoomMoveFirstVisit(benchmark::State& state) {
+  const bool warm = state.range(0) != 0;
+  double worst = 0, total = 0, rasterised = 0, frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto view = std::make_unique<AtTheCounter>(warm);
+    if (warm) view->Idle();
+    const std::size_t before = view->backend.drawer().pictures().rasterisedWhileDrawing();
+    const Vector2 button = view->runner->PointOf(*view->runner->FindActive("RightMoveButton"));
+    state.ResumeTiming();
+    double moveWorst = 0;
+    int n = 0;
+    // The tap's frame builds the showcase and draws it; the move ends when input opens again.
+    view->backend.Inject({PlatformEvent::Type::PointerDown, button});
+    view->backend.Inject({PlatformEvent::Type::PointerUp, button});
+    do {
+      const auto t0 = Clock::now();
+      view->runner->Frames(1);
+      view->Draw();
+      const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+      moveWorst = std::max(moveWorst, s);
+      total += s;
+      ++n;
+    } while (!EventSystem::AnyActive(view->app->world()) && n < 600);
+    state.SetIterationTime(moveWorst);
+    state.PauseTiming();
+    worst = std::max(worst, moveWorst);
+    frames += n;
+    rasterised += static_cast<double>(view->backend.drawer().pictures().rasterisedWhileDrawing() - before);
+    view.reset();
+    state.ResumeTiming();
+  }
+  const double its = static_cast<double>(state.iterations());
+  state.counters["worst_ms"] = worst * 1000;
+  state.counters["move_ms"] = total * 1000 / its;
+  state.counters["frames"] = frames / its;
+  state.counters["rasterised"] = rasterised / its;
+}
+BENCHMARK(BM_RoomMoveFirstVisit)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
