@@ -9,7 +9,7 @@
 #include "platform/core/Debug.h"
 #include "platform/web/DataFolder.h"
 #include "platform/web/PageOptions.h"
-#include "platform/web/PagePaths.h"
+#include "platform/sdl/web/PagePaths.h"
 #include "platform/web/Run.h"
 
 namespace Brennik::Platform::Web {

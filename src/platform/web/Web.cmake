@@ -3,10 +3,13 @@
 # static host: index.html, index.js, index.wasm, index.data (assets and the font subset),
 # manifest, icons and the service worker.
 
-# No fontconfig and no libpng in the page: platform/web brings the one font the build bundles
-# and writes PNG files through SDL2_image.
+# No fontconfig and no libpng in the page: platform_sdl takes its page versions from
+# platform/sdl/web (the one font the build bundles; PNG files written through SDL2_image), so the
+# layers stay as on the desktop.
 get_target_property(_sdl_sources platform_sdl SOURCES)
-list(FILTER _sdl_sources EXCLUDE REGEX "/(FontLocator|FastPng)\\.cpp$")
+list(FILTER _sdl_sources EXCLUDE REGEX "/platform/sdl/(FontLocator|FastPng)\\.cpp$")
+list(APPEND _sdl_sources ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/web/FontLocator.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/web/FastPng.cpp)
 set_target_properties(platform_sdl PROPERTIES SOURCES "${_sdl_sources}")
 
 moocafe_library(platform_web platform/web platform_headless)

@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "platform/sdl/FontLocator.h"
-#include "platform/web/PagePaths.h"
+#include "platform/sdl/web/PagePaths.h"
 
 namespace Brennik::Platform {
 
