@@ -1,6 +1,5 @@
 #include "platform/headless/HeadlessBackend.h"
 
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -33,7 +32,7 @@ void HeadlessBackend::CreateSurface() {
   if (!surface_) throw std::runtime_error(std::string("cannot make the headless screen: ") + SDL_GetError());
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw std::runtime_error(std::string("cannot draw on the headless screen: ") + SDL_GetError());
-  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets_, font_);
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets_, font_, surface_->format->format);
   drawn_ = false;
 }
 

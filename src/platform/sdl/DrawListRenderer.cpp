@@ -40,11 +40,12 @@ std::filesystem::path ChooseFont(const std::filesystem::path& requested) {
 }
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path assetsRoot,
-                                   std::filesystem::path fontFile)
+                                   std::filesystem::path fontFile, Uint32 screenFormat)
     : renderer_(renderer),
       assetsRoot_(std::move(assetsRoot)),
       pictures_(renderer),
-      text_(renderer, std::move(fontFile)) {
+      text_(renderer, std::move(fontFile)),
+      still_(renderer, screenFormat) {
   SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
   if (pixel) {
     SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
@@ -66,6 +67,29 @@ void DrawListRenderer::Draw(const DrawList& list) {
   pictures_.FitToScreen({list.screenWidth, list.screenHeight});
   pictures_.BeginFrame();
   text_.BeginFrame({list.screenWidth, list.screenHeight});
+  stats_ = {};
+  const StillLayerCache::Plan plan = still_.Prepare(list);
+  std::size_t from = 0;
+  if (plan.build > 0 && still_.BeginBuild(list, plan.build)) {
+    DrawBackdrop(list);
+    DrawItems(list, 0, plan.build);
+    still_.EndBuild();
+    stats_.cacheBuilt = true;
+    from = plan.build;
+  } else if (plan.reuse > 0) {
+    from = plan.reuse;
+    stats_.itemsCached = from;
+  }
+  if (from > 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    still_.Copy();
+  } else {
+    DrawBackdrop(list);
+  }
+  DrawItems(list, from, list.items.size());
+}
+
+void DrawListRenderer::DrawBackdrop(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SetColor(renderer_, list.clear);
@@ -75,9 +99,15 @@ void DrawListRenderer::Draw(const DrawList& list) {
     SetColor(renderer_, list.background);
     SDL_RenderFillRect(renderer_, &viewport);
   }
+}
+
+void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::size_t end) {
+  const SDL_Rect viewport = PixelRect(list.viewport);
   const std::filesystem::path root = list.assetsRoot.empty() ? assetsRoot_ : std::filesystem::path(list.assetsRoot);
   bool clipping = false;
-  for (const DrawItem& item : list.items) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (std::size_t i = begin; i < end; ++i) {
+    const DrawItem& item = list.items[i];
     if (item.clipped != clipping) {
       clipping = item.clipped;
       // An empty viewport shows no world at all.
@@ -97,6 +127,7 @@ void DrawListRenderer::Draw(const DrawList& list) {
         break;
     }
   }
+  stats_.itemsDrawn += end > begin ? end - begin : 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

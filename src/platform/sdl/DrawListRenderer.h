@@ -6,30 +6,50 @@
 #include "platform/render/DrawList.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/StillLayerCache.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace Brennik::Platform {
 
 // Draws a DrawList onto an SDL renderer: the letterbox colour, the camera's background, then the
 // items back to front (world items clipped to the viewport), each tinted, faded and turned about
-// its pivot. The window and the headless backend share it.
+// its pivot. The window and the headless backend share it. While only the top of a frame moves,
+// the still bottom comes from a StillLayerCache.
 class DrawListRenderer {
  public:
-  // fontFile: a font for texts; empty finds a Japanese one through fontconfig.
-  DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path assetsRoot, std::filesystem::path fontFile);
+  // fontFile: a font for texts; empty finds a Japanese one through fontconfig. screenFormat: the
+  // pixel format of what the renderer draws on (the still-layer cache is made in it).
+  DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path assetsRoot, std::filesystem::path fontFile,
+                   Uint32 screenFormat = SDL_PIXELFORMAT_ARGB8888);
 
   void Draw(const DrawList& list);
   void SetAssetsRoot(std::filesystem::path root) { assetsRoot_ = std::move(root); }
   PictureCache& pictures() { return pictures_; }
   TextRenderer& text() { return text_; }
+  // The render targets were lost or the screen changed: the cached still layers are redrawn.
+  void InvalidateStillLayers() { still_.Invalidate(); }
+  // On by default; off draws every item of every frame.
+  void UseStillLayerCache(bool on) { still_.SetEnabled(on); }
+
+  // What the last Draw did (for tests and measurements).
+  struct FrameStats {
+    std::size_t itemsDrawn = 0;   // items drawn, into the cache or onto the screen
+    std::size_t itemsCached = 0;  // items shown by copying the cache, not drawn
+    bool cacheBuilt = false;
+  };
+  const FrameStats& lastFrame() const { return stats_; }
 
  private:
+  void DrawBackdrop(const DrawList& list);
+  void DrawItems(const DrawList& list, std::size_t begin, std::size_t end);
   void DrawTexture(SDL_Texture* texture, const DrawItem& item);
   SDL_Renderer* renderer_;
   std::filesystem::path assetsRoot_;
   PictureCache pictures_;
   TextRenderer text_;
   TexturePtr white_;  // one pixel, tinted for fills
+  StillLayerCache still_;
+  FrameStats stats_;
 };
 
 // The font texts use: `requested` when given (it must open, else this throws naming it), else a

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/Debug.h"
+#include "platform/render/DrawListChange.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/Locales.h"
 #include "platform/sdl/MixerAudioDevice.h"
@@ -20,7 +21,12 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
 namespace Brennik::Platform {
 namespace {
 constexpr double kFramePeriod = 1.0 / 60;
-}
+// A small change alone (a marker gliding, a picture swapped; at most this share of the screen)
+// is shown every other frame: under a software GL driver each shown frame costs a copy of the
+// whole screen, and a small thing moving at 30 frames a second looks the same.
+constexpr double kSmallChangeShare = 0.05;
+constexpr double kSmallChangePeriod = 1.5 * kFramePeriod;
+}  // namespace
 
 bool IsOpenableUrl(const std::string& url) {
   if (url.size() <= 8) return false;
@@ -46,7 +52,10 @@ WindowBackend::WindowBackend(Vector2Int size, const std::string& font, std::file
   accelerated_ = renderer_ != nullptr;
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets, ChooseFont(font));
+  // A hardware renderer's back buffer takes 8-bit channels; the software one draws on the window's surface.
+  const Uint32 format =
+      accelerated_ ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : SDL_GetWindowPixelFormat(window_.get());
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets, ChooseFont(font), format);
   audio_ = std::make_unique<MixerAudioDevice>(assets);
 }
 
@@ -103,6 +112,12 @@ std::vector<PlatformEvent> WindowBackend::PollEvents() {
     if (e.type == SDL_WINDOWEVENT &&
         (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
       dirty_ = true;
+    // Textures drawn into are lost with the device on some systems (a phone's GL context).
+    if ((e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ||
+        e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      drawer_->InvalidateStillLayers();
+      dirty_ = true;
+    }
     if (auto app = activity_.Translate(e)) {
       const bool focus = *app == PlatformEvent::Type::Pause || *app == PlatformEvent::Type::Resume;
       if (focus && manual_) continue;
@@ -119,12 +134,22 @@ std::vector<PlatformEvent> WindowBackend::PollEvents() {
 }
 
 void WindowBackend::Present(const DrawList& list) {
+  behind_ = false;
   if (!presented_ || dirty_ || list != last_) {
-    drawer_->Draw(list);
-    SDL_RenderPresent(renderer_.get());
-    last_ = list;
-    presented_ = true;
-    dirty_ = false;
+    const double now = RealNow();
+    const double changed =
+        presented_ && !dirty_ && now < shownAt_ + kSmallChangePeriod ? ChangedPixels(last_, list) : -1;
+    if (changed >= 0 && changed <= kSmallChangeShare * list.screenWidth * list.screenHeight) {
+      latest_ = list;
+      behind_ = true;
+    } else {
+      drawer_->Draw(list);
+      SDL_RenderPresent(renderer_.get());
+      last_ = list;
+      shownAt_ = now;
+      presented_ = true;
+      dirty_ = false;
+    }
   }
   // After the frame is shown: the rest of the frame's time makes pictures ready ahead.
   drawer_->pictures().Prepare();
@@ -134,7 +159,7 @@ PicturePreparer* WindowBackend::Pictures() { return &drawer_->pictures(); }
 
 bool WindowBackend::SaveScreenshot(const std::filesystem::path& file) {
   // What is on screen cannot be read back after presenting: draw the last frame again and read it.
-  drawer_->Draw(last_);
+  drawer_->Draw(behind_ ? latest_ : last_);
   const bool ok = SaveRendererPng(renderer_.get(), file);
   dirty_ = true;
   if (!ok) Debug::LogError("cannot save the screenshot " + file.string() + ": " + SDL_GetError());

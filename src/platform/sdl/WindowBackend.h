@@ -20,7 +20,8 @@ class MixerAudioDevice;
 // window's pixels), drawn with SDL's hardware renderer where there is one (vsync on), else the
 // software one. Mouse and the first finger are the pointer; minimise, focus loss and the phone's
 // background are pause; closing is quit. Frames come at most 60 a second: a frame that looks like
-// the last one is not drawn again, and waiting sleeps, so an idle title costs little.
+// the last one is not drawn again, one where only a small thing changed at most every other frame,
+// and waiting sleeps, so an idle title and a looping demo cost little.
 class WindowBackend : public Backend {
  public:
   // font: a font file for texts, empty for a Japanese one from fontconfig; assets: the folder
@@ -66,7 +67,10 @@ class WindowBackend : public Backend {
   double nextFrame_ = 0;
   bool dirty_ = true;  // the window needs the frame drawn even if the list did not change
   bool presented_ = false;
-  DrawList last_;
+  DrawList last_;        // on the screen
+  double shownAt_ = 0;   // real time it was shown
+  bool behind_ = false;  // a small change was left for the next frame
+  DrawList latest_;      // it, then
   std::vector<PlatformEvent> injected_;
   PointerTracker pointer_;
   AppActivity activity_;

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+
+#include "platform/render/DrawList.h"
+
+namespace Brennik::Platform {
+
+// Whether two frames have the same screen size, letterbox, camera viewport and background.
+bool SameBackdrop(const DrawList& a, const DrawList& b);
+
+// How many items at the start of both lists are the same (0 when their backdrops differ).
+std::size_t CommonPrefix(const DrawList& a, const DrawList& b);
+
+// Pixels of the screen covered by items that changed between two frames of the same items (a
+// marker moving, a picture swapped), counting where each was and where it is; -1 when the
+// frames differ in more than that (another backdrop, items come or gone).
+double ChangedPixels(const DrawList& before, const DrawList& after);
+
+// Pixels of the list's screen that a rect covers.
+double CoveredPixels(const Rect& r, const DrawList& list);
+
+}  // namespace Brennik::Platform
