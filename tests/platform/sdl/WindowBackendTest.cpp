@@ -159,3 +159,28 @@ TEST(WindowBackend, WaitingForFramesDoesNotSpin) {
   EXPECT_GT(wall, 0.4);  // paced at 60 a second
   EXPECT_LT(cpu, wall * 0.3) << "the frame loop spins";
 }
+
+TEST(WindowBackend, AScreenshotShowsASmallChangeThatWasLeftForTheNextFrame) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  WindowBackend window({270, 480});
+  DrawList frame = Frame(window.ScreenSize());
+  window.Present(frame);
+  frame.items[0].dst.x += 40;  // a small step at once after: not shown until a later frame
+  window.Present(frame);
+  const auto file = std::filesystem::temp_directory_path() / ("moocafe-window-" + std::to_string(getpid())) / "b.png";
+  ASSERT_TRUE(window.SaveScreenshot(file));
+  SurfacePtr shot(IMG_Load(file.string().c_str()));
+  std::filesystem::remove_all(file.parent_path());
+  ASSERT_TRUE(shot);
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  auto red = [&](int x, int y) {
+    Uint8 r, g, b, a;
+    Uint32 v = 0;
+    SDL_memcpy(&v, static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4, 4);
+    SDL_GetRGBA(v, rgba->format, &r, &g, &b, &a);
+    return r == 255 && g == 0 && b == 0;
+  };
+  EXPECT_FALSE(red(30, 250));  // where the fill was
+  EXPECT_TRUE(red(150, 250));  // where it is now
+}
