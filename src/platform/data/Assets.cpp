@@ -10,8 +10,32 @@
 
 namespace Brennik::Platform {
 
+std::shared_ptr<const DataFile> TemplateAsset::File() const {
+  // The owner's lock guards the fields; once the owner is let go of they no longer change.
+  Assets* owner = owner_.load(std::memory_order_acquire);
+  if (!owner) return file_;
+  std::lock_guard lock(owner->mutex_);
+  if (owner_.load(std::memory_order_relaxed) && !parsing_) owner->Parse(const_cast<TemplateAsset&>(*this));
+  return file_;
+}
+
+bool TemplateAsset::parsed() const {
+  Assets* owner = owner_.load(std::memory_order_acquire);
+  if (!owner) return file_ != nullptr;
+  std::lock_guard lock(owner->mutex_);
+  return file_ != nullptr;
+}
+
+std::shared_ptr<const DataFile> TemplateAsset::TryFile() const {
+  try {
+    return File();
+  } catch (const DataError&) {
+    return nullptr;
+  }
+}
+
 std::string TemplateAsset::RootName() const {
-  if (file && !file->roots.empty()) {
+  if (const auto file = TryFile(); file && !file->roots.empty()) {
     // A root that places another template keeps that one's name unless it gives its own.
     const ObjectDesc& root = file->roots.front();
     const std::string& name = root.overridesName ? root.name : Effective(root).name;
@@ -21,6 +45,7 @@ std::string TemplateAsset::RootName() const {
 }
 
 Vector2 TemplateAsset::RootAnchoredPosition() const {
+  const auto file = TryFile();
   if (!file || file->roots.empty()) return {};
   const ObjectDesc& root = file->roots.front();
   // A placement's own rect wins over that of the template it places.
@@ -29,10 +54,19 @@ Vector2 TemplateAsset::RootAnchoredPosition() const {
 }
 
 bool TemplateAsset::RootMayHave(const std::string& componentType) const {
+  const auto file = TryFile();
   if (!file || file->roots.empty()) return true;
   for (const auto& c : Effective(file->roots.front()).components)
     if (c.type && c.type->name == componentType) return true;
   return false;
+}
+
+Assets::~Assets() {
+  // Templates still held elsewhere and never used stay unparsed for good.
+  std::lock_guard lock(mutex_);
+  for (auto& [path, t] : templates_) t->owner_.store(nullptr, std::memory_order_release);
+  for (auto& weak : cleared_)
+    if (auto t = weak.lock()) t->owner_.store(nullptr, std::memory_order_release);
 }
 
 void Assets::SetRoot(std::filesystem::path root) {
@@ -97,8 +131,7 @@ AudioClip Assets::LoadClip(const std::string& path) {
   return c;
 }
 
-Template Assets::LoadTemplate(const std::string& path) {
-  std::lock_guard lock(mutex_);
+std::shared_ptr<TemplateAsset> Assets::Entry(const std::string& path) {
   if (auto it = templates_.find(path); it != templates_.end()) return it->second;
   if (auto it = failed_.find(path); it != failed_.end()) throw it->second;
   // A path that names no file is the mistake of the field that names it; what is wrong inside an
@@ -107,17 +140,25 @@ Template Assets::LoadTemplate(const std::string& path) {
     throw DataError("template \"" + path + "\" not found");
   if (std::error_code ec; std::filesystem::is_directory(Resolve(path), ec))
     throw DataError(path + ": is a folder, not a file");
+  auto t = std::make_shared<TemplateAsset>(path, this);
+  templates_[path] = t;
+  return t;
+}
+
+void Assets::Parse(TemplateAsset& t) {
+  if (!t.owner_.load(std::memory_order_relaxed)) return;
+  const std::string& path = t.path;
+  if (auto it = failed_.find(path); it != failed_.end()) throw it->second;
   if (std::find(loading_.begin(), loading_.end(), path) != loading_.end())
     throw DataError("template \"" + path + "\" includes itself");
   loading_.push_back(path);
-  auto t = std::make_shared<TemplateAsset>(TemplateAsset{path, nullptr});
-  parsing_[path] = t;
+  t.parsing_ = true;
   try {
     DataLoader loader(*this, nullptr);
-    t->file = loader.ParseTemplate(path);
+    t.file_ = loader.ParseTemplate(path);
   } catch (const DataError& e) {
     loading_.pop_back();
-    parsing_.erase(path);
+    t.parsing_ = false;
     const auto* nested = dynamic_cast<const NestedDataError*>(&e);
     NestedDataError error(e.what(), nested ? nested->origin() : e.what());
     // A template inside a loop of templates fails differently from each entry; only keep whole
@@ -126,19 +167,27 @@ Template Assets::LoadTemplate(const std::string& path) {
     throw error;
   } catch (...) {
     loading_.pop_back();
-    parsing_.erase(path);
+    t.parsing_ = false;
     throw;
   }
   loading_.pop_back();
-  parsing_.erase(path);
-  templates_[path] = t;
+  t.parsing_ = false;
+  t.owner_.store(nullptr, std::memory_order_release);
+}
+
+Template Assets::LoadTemplate(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  auto t = Entry(path);
+  Parse(*t);
   return t;
 }
 
 Template Assets::ReferenceTemplate(const std::string& path) {
   std::lock_guard lock(mutex_);
-  if (auto it = parsing_.find(path); it != parsing_.end()) return it->second;
-  return LoadTemplate(path);
+  auto t = Entry(path);
+  // One still being parsed is returned as it is, to be complete once its parse ends.
+  if (namedAtOnce_ && !t->parsing_) Parse(*t);
+  return t;
 }
 
 bool Assets::HasScene(const std::string& name) const { return Exists("scenes/" + name + ".json"); }
@@ -159,6 +208,9 @@ void Assets::ClearCache() {
   std::lock_guard lock(mutex_);
   sprites_.clear();
   clips_.clear();
+  // Entries still held parse as they would have, when first used.
+  for (auto& [path, t] : templates_)
+    if (t->owner_.load(std::memory_order_relaxed)) cleared_.push_back(t);
   templates_.clear();
   failed_.clear();
   scenes_.clear();

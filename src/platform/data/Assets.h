@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,18 +32,39 @@ struct AudioClipAsset {
 };
 using AudioClip = std::shared_ptr<const AudioClipAsset>;
 
-// A parsed, checked template: instances are built from it (see Instantiate).
-struct TemplateAsset {
+class Assets;
+
+// A template: instances are built from its parsed, checked file (see Instantiate). A template
+// named by a field is parsed when first used, not when the field is read, so a start does not
+// read every template a scene can reach; a placement's template is parsed with the file that
+// places it.
+class TemplateAsset {
+ public:
+  TemplateAsset(std::string path, Assets* owner) : path(std::move(path)), owner_(owner) {}
+
   std::string path;
-  std::shared_ptr<const DataFile> file;
+
+  // The parsed file, parsed now if it was not yet; null while it is being parsed (a loop of rooms
+  // naming each other) or once its assets are gone. Throws DataError when it does not parse.
+  std::shared_ptr<const DataFile> File() const;
+  bool parsed() const;
 
   // The name its instances get: its root's, else the file name without extension.
   std::string RootName() const;
-  // Whether its root carries a component of that registered type; true while it is still being
-  // parsed (a loop of rooms naming each other), when it cannot be told yet.
+  // Whether its root carries a component of that registered type; true when it cannot be told
+  // (still being parsed, or it does not parse: using it reports why).
   bool RootMayHave(const std::string& componentType) const;
   // Where a UI root is placed (its rect's anchoredPosition); zero for a root with a transform.
   Vector2 RootAnchoredPosition() const;
+
+ private:
+  friend class Assets;
+  // Guarded by the owner's lock.
+  mutable std::shared_ptr<const DataFile> file_;
+  mutable std::atomic<Assets*> owner_;  // null once parsed, or once the assets are gone
+  mutable bool parsing_ = false;
+  // The root's file when it parses, null when it does not (no throw).
+  std::shared_ptr<const DataFile> TryFile() const;
 };
 using Template = std::shared_ptr<const TemplateAsset>;
 
@@ -72,22 +94,33 @@ class Assets {
 
   // Component types that editor data may name; set before any template or scene is loaded.
   void SetRegistry(const ComponentRegistry* registry) { registry_ = registry; }
+  // Whether a template named by a field is parsed when the field is read (the content check,
+  // which reports every error of every file) instead of when it is first used.
+  void ParseNamedTemplatesAtOnce(bool atOnce) { namedAtOnce_ = atOnce; }
   const ComponentRegistry& registry() const;
   friend class DataLoader;
 
   void ClearCache();
+  ~Assets();
 
  private:
+  friend class TemplateAsset;
+  // The template's entry, made (unparsed) if new; throws when the path names no file.
+  std::shared_ptr<TemplateAsset> Entry(const std::string& path);
+  // Parses an entry that is not parsed yet; throws when it does not parse.
+  void Parse(TemplateAsset& t);
+
   std::filesystem::path root_;
   std::recursive_mutex mutex_;
   std::map<std::string, Sprite> sprites_;
   std::map<std::string, AudioClip> clips_;
-  std::map<std::string, Template> templates_;
-  std::map<std::string, NestedDataError> failed_;  // templates that did not parse, and why
+  std::map<std::string, std::shared_ptr<TemplateAsset>> templates_;  // parsed or not
+  std::vector<std::weak_ptr<TemplateAsset>> cleared_;                // entries dropped by ClearCache, maybe still held
+  std::map<std::string, NestedDataError> failed_;                    // templates that did not parse, and why
   std::map<std::string, std::shared_ptr<const DataFile>> scenes_;
   std::vector<std::string> loading_;  // templates being parsed, to catch one that includes itself
-  std::map<std::string, std::shared_ptr<TemplateAsset>> parsing_;  // their assets, filled when parsed
   const ComponentRegistry* registry_ = nullptr;
+  bool namedAtOnce_ = false;
 };
 
 }  // namespace Brennik::Platform

@@ -64,6 +64,7 @@ CheckReport CheckAssets(const std::filesystem::path& root, const ComponentRegist
   Assets assets;
   assets.SetRoot(root);
   assets.SetRegistry(&registry);
+  assets.ParseNamedTemplatesAtOnce(true);
   // Relative by name, not by resolved links: a linked scenes folder still reads as scenes/.
   auto rel = [&](const fs::path& p) { return p.lexically_relative(root).generic_string(); };
   std::vector<std::shared_ptr<const DataFile>> files;

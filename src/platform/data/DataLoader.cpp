@@ -15,7 +15,12 @@ namespace Brennik::Platform {
 
 const ObjectDesc& Effective(const ObjectDesc& desc) {
   const ObjectDesc* d = &desc;
-  while (d->placed && d->placed->file && !d->placed->file->roots.empty()) d = &d->placed->file->roots.front();
+  // Placed templates are parsed with the file that places them: this reads no file.
+  while (d->placed) {
+    const auto file = d->placed->File();
+    if (!file || file->roots.empty()) break;
+    d = &file->roots.front();
+  }
   return *d;
 }
 
@@ -226,7 +231,7 @@ void DataLoader::ParseObject(const Json& j, ObjectDesc& out, const std::string& 
   if (isPlacement) {
     if (j.contains("components") || j.contains("children"))
       Report(where + "a template placement takes only name, tag, id, active and transform or rect");
-    if (out.placed && out.placed->file && !out.placed->file->roots.empty() && out.overridesTransform &&
+    if (out.placed && out.placed->File() && !out.placed->File()->roots.empty() && out.overridesTransform &&
         Effective(out).rect != out.rect)
       Report(where + (out.rect ? "\"rect\" given for a template whose root has a \"transform\""
                                : "\"transform\" given for a template whose root has a \"rect\""));

@@ -63,7 +63,9 @@ GameObject* Build(World& world, const ObjectDesc& d, GameObject* parent, Scope& 
 
 GameObject* BuildPlacement(World& world, const ObjectDesc& d, GameObject* parent, Scope& outer) {
   Scope inner;
-  const auto& tf = *d.placed->file;
+  const auto file = d.placed->File();
+  if (!file || file->roots.empty()) throw MissingReference("a placed template that is not parsed");
+  const auto& tf = *file;
   GameObject* o = Build(world, tf.roots.front(), parent, inner, tf.path);
   ApplyFields(world, inner, tf.path);
   if (d.overridesName) o->SetName(d.name);
@@ -93,9 +95,13 @@ GameObject* Build(World& world, const ObjectDesc& d, GameObject* parent, Scope& 
 }  // namespace
 
 GameObject* Instantiate(World& world, const Template& templ, Transform* parent) {
-  if (!templ || !templ->file || templ->file->roots.empty()) throw MissingReference("Instantiate of a template that is not set");
+  if (!templ) throw MissingReference("Instantiate of a template that is not set");
+  // A template named by a field is parsed here, at its first use; a mistake in it throws
+  // DataError naming its file, object and field.
+  const auto file = templ->File();
+  if (!file || file->roots.empty()) throw MissingReference("Instantiate of a template that is not set");
   Scope scope;
-  GameObject* o = Build(world, templ->file->roots.front(), parent ? parent->gameObject() : nullptr, scope, templ->path);
+  GameObject* o = Build(world, file->roots.front(), parent ? parent->gameObject() : nullptr, scope, templ->path);
   ApplyFields(world, scope, templ->path);
   world.FinishConstruction(o);
   return o;

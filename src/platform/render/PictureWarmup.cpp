@@ -60,8 +60,9 @@ class Collector {
 
   void Object(const ObjectDesc& d, const TransformData* placedAs) {
     if (d.placed) {
-      if (!d.placed->file || d.placed->file->roots.empty()) return;
-      Object(d.placed->file->roots.front(), d.overridesTransform ? &d.transform : placedAs);
+      const auto file = d.placed->File();  // parsed with the file that places it
+      if (!file || file->roots.empty()) return;
+      Object(file->roots.front(), d.overridesTransform ? &d.transform : placedAs);
       return;
     }
     if (d.rect) return;
@@ -137,12 +138,19 @@ void PictureWarmup::SetPreparer(std::function<PicturePreparer*()> preparer) {
 
 std::vector<PictureRequest> PictureWarmup::PicturesOf(const Template& templ) const {
   const Camera* camera = Camera::main(world_);
-  if (!templ || !templ->file || templ->file->roots.empty() || !camera) return {};
+  if (!templ || !camera) return {};
+  std::shared_ptr<const DataFile> file;
+  try {
+    file = templ->File();  // parsed now if not yet
+  } catch (const DataError&) {
+    return {};  // a broken one is reported when it is built
+  }
+  if (!file || file->roots.empty()) return {};
   const float ppu = Layout::PixelsPerUnit(*camera, world_);
   if (ppu <= 0) return {};
   Collector collect(world_, ppu);
   // An instance stands at the top of the scene, where the template's root places it.
-  collect.Object(templ->file->roots.front(), nullptr);
+  collect.Object(file->roots.front(), nullptr);
   return std::move(collect.requests);
 }
 

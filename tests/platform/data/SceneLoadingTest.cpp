@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestComponents.h"
 #include "platform/app/Application.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
@@ -8,7 +9,6 @@
 #include "platform/data/Instantiate.h"
 #include "platform/input/BoxCollider2D.h"
 #include "support/LogCapture.h"
-#include "TestComponents.h"
 
 using namespace Brennik::Platform;
 using DataFixtures::Holder;
@@ -126,6 +126,45 @@ TEST(SceneLoading, AMissingSceneLeavesTheCurrentOneAndLogsAnError) {
   EXPECT_TRUE(log.Contains("scene \"Nowhere\" not found"));
 }
 
+// A template a field names is parsed at its first use, once: a broken one that is never used does
+// not stop the scene, using it reports its mistake, and the content check still finds it.
+TEST(SceneLoading, TemplatesNamedByFieldsAreParsedWhenFirstUsed) {
+  Loaded l("lazy");
+  l.world.LoadSceneNow("Start");
+  const Template broken = l.world.Find("Opener")->GetComponent<Holder>()->panel;
+  const Template good = l.world.Find("User")->GetComponent<Holder>()->panel;
+  ASSERT_TRUE(broken && good);
+  EXPECT_FALSE(broken->parsed());
+  EXPECT_FALSE(good->parsed());
+
+  GameObject* a = Instantiate(l.world, good);
+  const auto file = good->File();
+  EXPECT_TRUE(good->parsed());
+  GameObject* b = Instantiate(l.world, good);
+  EXPECT_EQ(good->File(), file) << "parsed again";
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b->name(), "Good");
+  EXPECT_EQ(b->GetComponent<Holder>()->count, 3);
+
+  const std::string mistake =
+      "templates/Broken.json: object \"Broken/Inner\", component Holder, field \"count\": expected a whole number";
+  for (int attempt = 0; attempt < 2; ++attempt) {  // the same answer each time
+    try {
+      Instantiate(l.world, broken);
+      FAIL() << "a broken template was built";
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(mistake), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(l.world.Find("Inner"), nullptr);
+
+  ComponentRegistry registry;
+  Application::RegisterAll(registry, DataFixtures::RegisterFixtureComponents);
+  const auto report = CheckAssets(std::string(MOOCAFE_FIXTURES_DIR) + "/lazy", registry);
+  ASSERT_EQ(report.errors.size(), 1u) << testing::PrintToString(report.errors);
+  EXPECT_EQ(report.errors[0].rfind(mistake, 0), 0u) << report.errors[0];
+}
+
 TEST(DataCheck, EveryErrorNamesFileObjectComponentAndField) {
   ComponentRegistry registry;
   Application::RegisterAll(registry, DataFixtures::RegisterFixtureComponents);
@@ -133,7 +172,8 @@ TEST(DataCheck, EveryErrorNamesFileObjectComponentAndField) {
   EXPECT_EQ(report.scenes, 2);
   EXPECT_EQ(report.templates, 1);
   const std::vector<std::string> expected = {
-      "scenes/Bad.json: object \"Root/Child\", component Holder, field \"count\": expected a whole number, got a string",
+      "scenes/Bad.json: object \"Root/Child\", component Holder, field \"count\": expected a whole number, got a "
+      "string",
       "scenes/Bad.json: object \"Root/Child\", component Holder, field \"mode\": \"Third\" is not a member",
       "scenes/Bad.json: object \"Root/Child\", component Holder, field \"target\": reference \"@nobody\" matches no "
       "object of this file",
@@ -178,7 +218,8 @@ TEST(DataCheck, OneMistakeIsOneErrorAtItsOwnFile) {
     FAIL() << "the scene loaded";
   } catch (const DataError& e) {
     const std::string what = e.what();
-    EXPECT_EQ(what.rfind("scenes/Main.json: object \"(templates/Mid.json)\": field \"template\": templates/Mid.json", 0), 0u)
+    EXPECT_EQ(
+        what.rfind("scenes/Main.json: object \"(templates/Mid.json)\": field \"template\": templates/Mid.json", 0), 0u)
         << what;
     EXPECT_NE(what.find(expected[1]), std::string::npos) << what;
   }
