@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("moocafe ") + MOOCAFE_VERSION);
   std::string assets = MOOCAFE_ASSETS_DIR, scene, saveDir, settings, script, screenshots, logFile, window = "540x960",
               font;
-  bool headless = false, check = false;
+  bool headless = false, check = false, reportFirstFrames = false;
   cli.add_option("--assets", assets, "assets folder (scenes, templates, sprites, audio, settings.json)");
   cli.add_option("--scene", scene, "scene to start with (default: the settings' startScene, else Title)");
   cli.add_option("--save-dir", saveDir, "folder of the save store and screenshots (default: the user's data folder)");
@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
   cli.add_option("--log-file", logFile, "also write the log to this file");
   cli.add_option("--window", window, "window size WxH (default 540x960)");
   cli.add_option("--font", font, "font file for texts (default: a Japanese font from fontconfig)");
+  cli.add_flag("--report-first-frames", reportFirstFrames,
+               "print when the first frame and the first complete frame are presented (bench/first-frame)");
   SoakOptions soak;
   AddSoakOptions(cli, soak);
   CLI11_PARSE(cli, argc, argv);
@@ -141,8 +143,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<Backend> backend;
     if (headless)
       backend = std::make_unique<HeadlessBackend>(size, font, assets);
-    else
-      backend = std::make_unique<WindowBackend>(size, font, assets);
+    else {
+      auto window = std::make_unique<WindowBackend>(size, font, assets);
+      if (reportFirstFrames) window->ReportFirstFrames();
+      backend = std::move(window);
+    }
     Application app(*backend, options);
     ScriptCommands commands;
     RegisterPlatformScriptCommands(commands);

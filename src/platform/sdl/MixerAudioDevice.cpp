@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Debug.h"
 
@@ -16,27 +17,11 @@ bool OpenAudio() { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0
 
 }  // namespace
 
-// SDL's audio subsystem with the system's driver; where no sound device opens, SDL's dummy driver
-// swapped in under the same subsystem count (so quitting stays balanced): the mixer then runs on
-// time, unheard.
-MixerAudioDevice::Opened MixerAudioDevice::OpenMixer() {
-  const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (subsystem && OpenAudio()) return Opened::Device;
-  Debug::LogWarning(std::string("no sound device (") + SDL_GetError() + "): sounds play silently");
-  if (!subsystem && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return Opened::None;
+// SDL's dummy driver in place of the system's one that opened no device, under the same subsystem
+// count: the mixer then runs on time, unheard. The count itself is left to the main thread.
+MixerAudioDevice::Opened MixerAudioDevice::OpenDummy() {
   SDL_AudioQuit();
-  if (SDL_AudioInit("dummy") == 0 && OpenAudio()) return subsystem ? Opened::Device : Opened::DummyOnly;
-  CloseAudioSubsystem(subsystem ? Opened::Device : Opened::DummyOnly);
-  return Opened::None;
-}
-
-void MixerAudioDevice::CloseAudioSubsystem(Opened how) {
-  if (how == Opened::Device) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  } else if (how == Opened::DummyOnly) {
-    SDL_AudioQuit();
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
-  }
+  return SDL_AudioInit("dummy") == 0 && OpenAudio() ? Opened::Device : Opened::None;
 }
 
 namespace {
@@ -48,23 +33,80 @@ bool IsMusic(const AudioClip& clip) { return clip->path.rfind("audio/bgm/", 0) =
 
 MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {
   Mix_Init(MIX_INIT_OGG);
-  opened_ = OpenMixer();
+  const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (subsystem && OpenAudio()) {
+    opened_ = Opened::Device;
+    Finished("");
+    return;
+  }
+  Debug::LogWarning(std::string("no sound device (") + SDL_GetError() + "): sounds play silently");
+  if (!subsystem) {
+    // No driver started at all (an unknown one was named): the subsystem starts on the dummy one.
+    // The mixer would otherwise start it again itself, with the same driver, and fail.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool dummy = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (dummy && OpenAudio()) {
+      opened_ = Opened::Device;
+    } else if (dummy) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Finished(Mix_GetError());
+    return;
+  }
+  // A driver started but opened no device. Quitting it can be slow (see the class comment), so the change
+  // to the dummy driver is made on a thread; the subsystem counts, not safe to change from
+  // another thread, stay with this one.
+  opener_ = std::thread([this] {
+    openerResult_ = OpenDummy();
+    if (openerResult_ == Opened::None) openerError_ = Mix_GetError();  // SDL's errors are per thread
+    openerDone_.store(true, std::memory_order_release);
+  });
+}
+
+void MixerAudioDevice::Finished(const std::string& error) {
   open_ = opened_ != Opened::None;
   if (!open_) {
-    Debug::LogError(std::string("cannot open the audio mixer: ") + Mix_GetError());
+    Debug::LogError("cannot open the audio mixer: " + error);
+    waiting_.clear();
     return;
   }
   channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+  // In the order they were asked for, so the last tune asked for is the one that plays.
+  for (const Waiting& w : std::exchange(waiting_, {})) {
+    Start(w.clip, w.loop, w.volume, w.voice);
+    if (w.paused) Pause(w.voice);
+  }
+}
+
+void MixerAudioDevice::Update() {
+  if (!opener_.joinable() || !openerDone_.load(std::memory_order_acquire)) return;
+  opener_.join();
+  opened_ = openerResult_;
+  if (opened_ == Opened::None) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Finished(openerError_);
+}
+
+MixerAudioDevice::Waiting* MixerAudioDevice::WaitingVoice(int voice) {
+  for (auto& w : waiting_)
+    if (w.voice == voice) return &w;
+  return nullptr;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+  if (opener_.joinable()) {
+    opener_.join();
+    opened_ = openerResult_;
+    open_ = opened_ != Opened::None;
+    if (!open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   if (open_) {
     Mix_HaltMusic();
     music_.clear();
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
-    CloseAudioSubsystem(opened_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   Mix_Quit();
 }
@@ -110,6 +152,18 @@ int MixerAudioDevice::PlayMusic(const AudioClip& clip, bool loop, float volume, 
 int MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
   if (!clip) return 0;
   const int voice = nextVoice_++;
+  if (opener_.joinable()) {
+    // One tune at a time, as when open: a tune asked for later ends the one waiting.
+    if (IsMusic(clip))
+      waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return IsMusic(w.clip); }),
+                     waiting_.end());
+    waiting_.push_back({voice, clip, loop, volume});
+    return voice;
+  }
+  return Start(clip, loop, volume, voice);
+}
+
+int MixerAudioDevice::Start(const AudioClip& clip, bool loop, float volume, int voice) {
   if (!open_) return voice;
   if (IsMusic(clip)) return PlayMusic(clip, loop, volume, voice);
   Mix_Chunk* chunk = Chunk(clip);
@@ -139,6 +193,12 @@ int MixerAudioDevice::ChannelOf(int voice) const {
 }
 
 void MixerAudioDevice::Stop(int voice) {
+  if (opener_.joinable()) {
+    waiting_.erase(
+        std::remove_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.voice == voice; }),
+        waiting_.end());
+    return;
+  }
   if (voice != 0 && voice == musicVoice_) {
     Mix_HaltMusic();
     musicVoice_ = 0;
@@ -153,6 +213,10 @@ void MixerAudioDevice::Stop(int voice) {
 }
 
 void MixerAudioDevice::Pause(int voice) {
+  if (opener_.joinable()) {
+    if (auto* w = WaitingVoice(voice)) w->paused = true;
+    return;
+  }
   if (voice != 0 && voice == musicVoice_) {
     Mix_PauseMusic();
     musicPaused_ = true;
@@ -165,6 +229,10 @@ void MixerAudioDevice::Pause(int voice) {
 }
 
 void MixerAudioDevice::Resume(int voice) {
+  if (opener_.joinable()) {
+    if (auto* w = WaitingVoice(voice)) w->paused = false;
+    return;
+  }
   if (voice != 0 && voice == musicVoice_) {
     Mix_ResumeMusic();
     musicPaused_ = false;
@@ -175,6 +243,10 @@ void MixerAudioDevice::Resume(int voice) {
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
+  if (opener_.joinable()) {
+    if (auto* w = WaitingVoice(voice)) w->volume = volume;
+    return;
+  }
   if (voice != 0 && voice == musicVoice_) {
     Mix_VolumeMusic(MixVolume(volume));
     return;
@@ -183,6 +255,11 @@ void MixerAudioDevice::SetVolume(int voice, float volume) {
 }
 
 bool MixerAudioDevice::IsPlaying(int voice) const {
+  if (opener_.joinable()) {
+    for (const auto& w : waiting_)
+      if (w.voice == voice) return !w.paused;
+    return false;
+  }
   if (voice != 0 && voice == musicVoice_) return Mix_PlayingMusic() && !musicPaused_;
   const int ch = ChannelOf(voice);
   // The pause is our own record: the mixer marks a channel paused by its tick count, which reads

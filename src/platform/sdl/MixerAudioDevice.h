@@ -1,11 +1,13 @@
 #pragma once
 #include <SDL2/SDL_mixer.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -16,7 +18,9 @@ namespace Brennik::Platform {
 // channel (more channels are made when all are busy). Background music (clips under audio/bgm/)
 // is streamed from its file instead, so starting it costs no decoding; one plays at a time, and
 // a new one takes over from the last. Where no sound device opens, SDL's dummy driver is used,
-// so the game runs the same, silently.
+// so the game runs the same, silently. Changing to it is slow (SDL's ALSA driver takes about
+// 100 ms to quit, waiting for its device watcher), so it is done on a thread of its own; what is
+// played meanwhile waits for it and starts once the mixer is open.
 class MixerAudioDevice : public AudioDevice {
  public:
   explicit MixerAudioDevice(std::filesystem::path assetsRoot);
@@ -32,7 +36,12 @@ class MixerAudioDevice : public AudioDevice {
   bool IsPlaying(int voice) const override;
 
   void SetAssetsRoot(std::filesystem::path root) { root_ = std::move(root); }
+  // Whether the mixer is open (false while it is still opening, and when it could not be).
   bool open() const { return open_; }
+  bool opening() const { return opener_.joinable(); }
+  // Once a frame: finishes opening when the mixer is ready and starts what waited for it (only
+  // here, so the mixer opens between frames, never inside one).
+  void Update();
 
  private:
   struct ChunkDeleter {
@@ -41,9 +50,19 @@ class MixerAudioDevice : public AudioDevice {
   struct MusicDeleter {
     void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
   };
-  enum class Opened { None, Device, DummyOnly };
-  static Opened OpenMixer();
-  static void CloseAudioSubsystem(Opened how);
+  enum class Opened { None, Device };
+  // A play asked for before the mixer was open.
+  struct Waiting {
+    int voice;
+    AudioClip clip;
+    bool loop;
+    float volume;
+    bool paused = false;
+  };
+  static Opened OpenDummy();
+  void Finished(const std::string& error);
+  Waiting* WaitingVoice(int voice);
+  int Start(const AudioClip& clip, bool loop, float volume, int voice);
   Mix_Chunk* Chunk(const AudioClip& clip);
   Mix_Music* Music(const AudioClip& clip);
   int PlayMusic(const AudioClip& clip, bool loop, float volume, int voice);
@@ -62,6 +81,11 @@ class MixerAudioDevice : public AudioDevice {
   bool musicPaused_ = false;
   std::set<int> paused_;
   std::set<std::string> failed_;
+  std::thread opener_;
+  std::atomic<bool> openerDone_{false};
+  Opened openerResult_ = Opened::None;  // these two written by the opener before openerDone_
+  std::string openerError_;
+  std::vector<Waiting> waiting_;
 };
 
 }  // namespace Brennik::Platform

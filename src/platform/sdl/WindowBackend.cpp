@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/core/Debug.h"
@@ -26,6 +28,13 @@ constexpr double kFramePeriod = 1.0 / 60;
 // whole screen, and a small thing moving at 30 frames a second looks the same.
 constexpr double kSmallChangeShare = 0.05;
 constexpr double kSmallChangePeriod = 1.5 * kFramePeriod;
+
+void PrintMoment(const char* what) {
+  const auto us =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
+  std::printf("%s %lld\n", what, static_cast<long long>(us.count()));
+  std::fflush(stdout);
+}
 }  // namespace
 
 bool IsOpenableUrl(const std::string& url) {
@@ -93,6 +102,8 @@ double WindowBackend::RealNow() const {
 double WindowBackend::Now() const { return manual_ ? manualNow_ : RealNow(); }
 
 void WindowBackend::WaitForFrame() {
+  // The first frame's pictures are rasterised here, and the whole of it shown when they are.
+  if (colorsOnly_) Show(last_);
   // Vsync blocks in Present where the display has it; this wait covers skipped frames and
   // displays without it (a virtual one), so the loop never spins.
   const double now = RealNow();
@@ -101,6 +112,7 @@ void WindowBackend::WaitForFrame() {
 }
 
 std::vector<PlatformEvent> WindowBackend::PollEvents() {
+  audio_->Update();
   std::vector<PlatformEvent> events;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -135,24 +147,54 @@ std::vector<PlatformEvent> WindowBackend::PollEvents() {
 
 void WindowBackend::Present(const DrawList& list) {
   behind_ = false;
-  if (!presented_ || dirty_ || list != last_) {
-    const double now = RealNow();
-    const double changed =
-        presented_ && !dirty_ && now < shownAt_ + kSmallChangePeriod ? ChangedPixels(last_, list) : -1;
+  const auto picture = [](const DrawItem& item) { return item.kind == DrawItem::Kind::Sprite; };
+  if (!presented_ && !manual_ && std::any_of(list.items.begin(), list.items.end(), picture)) {
+    // Rasterising the title's pictures costs more than the rest of the start: the window shows
+    // the frame's colours now, the rest once they are ready.
+    DrawList colors = list;
+    colors.items.clear();
+    drawer_->Draw(colors);
+    SDL_RenderPresent(renderer_.get());
+    last_ = list;
+    shownAt_ = RealNow();
+    presented_ = true;
+    colorsOnly_ = true;
+    Reported(false);
+    dirty_ = false;
+    return;
+  }
+  if (!presented_ || dirty_ || colorsOnly_ || list != last_) {
+    const double changed = presented_ && !dirty_ && !colorsOnly_ && RealNow() < shownAt_ + kSmallChangePeriod
+                               ? ChangedPixels(last_, list)
+                               : -1;
     if (changed >= 0 && changed <= kSmallChangeShare * list.screenWidth * list.screenHeight) {
       latest_ = list;
       behind_ = true;
     } else {
-      drawer_->Draw(list);
-      SDL_RenderPresent(renderer_.get());
-      last_ = list;
-      shownAt_ = now;
-      presented_ = true;
-      dirty_ = false;
+      Show(list);
     }
   }
   // After the frame is shown: the rest of the frame's time makes pictures ready ahead.
   drawer_->pictures().Prepare();
+}
+
+void WindowBackend::Show(const DrawList& list) {
+  drawer_->Draw(list);
+  SDL_RenderPresent(renderer_.get());
+  Reported(true);
+  if (&list != &last_) last_ = list;
+  shownAt_ = RealNow();
+  presented_ = true;
+  colorsOnly_ = false;
+  dirty_ = false;
+}
+
+void WindowBackend::Reported(bool whole) {
+  if (!report_) return;
+  if (!firstReported_) PrintMoment("first-frame");
+  if (whole && !fullReported_) PrintMoment("full-frame");
+  firstReported_ = true;
+  fullReported_ = fullReported_ || whole;
 }
 
 PicturePreparer* WindowBackend::Pictures() { return &drawer_->pictures(); }

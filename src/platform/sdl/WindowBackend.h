@@ -22,6 +22,9 @@ class MixerAudioDevice;
 // background are pause; closing is quit. Frames come at most 60 a second: a frame that looks like
 // the last one is not drawn again, one where only a small thing changed at most every other frame,
 // and waiting sleeps, so an idle title and a looping demo cost little.
+// A very first frame with pictures shows only its colours (letterbox and camera background), at
+// once: its pictures are rasterised right after, in the wait for the next frame, and the whole frame is
+// shown as soon as they are (a screenshot, and a run on the manual clock, always show it whole).
 class WindowBackend : public Backend {
  public:
   // font: a font file for texts, empty for a Japanese one from fontconfig; assets: the folder
@@ -50,10 +53,20 @@ class WindowBackend : public Backend {
 
   // Whether the renderer is a hardware one (for measurements).
   bool accelerated() const { return accelerated_; }
+  // For start-up measurements (bench/first-frame): prints "first-frame US" when the first frame
+  // is presented and "full-frame US" when the first one with every item drawn is, US being the
+  // wall clock in microseconds since the epoch.
+  void ReportFirstFrames() { report_ = true; }
+  // Whether the frame on screen has every item of its list drawn.
+  bool showsWholeFrame() const { return presented_ && !colorsOnly_; }
+  DrawListRenderer& drawer() { return *drawer_; }
 
  private:
   double RealNow() const;
   Vector2Int WindowSize() const;
+  void Show(const DrawList& list);
+  // For ReportFirstFrames: a frame was presented, whole or its colours only.
+  void Reported(bool whole);
 
   SdlLibraries libraries_;
   WindowPtr window_;
@@ -67,6 +80,10 @@ class WindowBackend : public Backend {
   double nextFrame_ = 0;
   bool dirty_ = true;  // the window needs the frame drawn even if the list did not change
   bool presented_ = false;
+  bool colorsOnly_ = false;  // the frame on screen is the first one's colours
+  bool report_ = false;
+  bool firstReported_ = false;
+  bool fullReported_ = false;
   DrawList last_;        // on the screen
   double shownAt_ = 0;   // real time it was shown
   bool behind_ = false;  // a small change was left for the next frame

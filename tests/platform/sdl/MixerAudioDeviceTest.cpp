@@ -156,3 +156,62 @@ TEST(MixerAudioDevice, MusicStreamsOneTuneAtATimeBesideTheSounds) {
   EXPECT_EQ(log.Count("audio/bgm/missing.ogg"), 1);
   mixer.Stop(sound);
 }
+
+// A driver named that SDL does not know: the mixer opens on the dummy one at once.
+TEST(MixerAudioDevice, AnUnknownDriverFallsBackToTheDummyOne) {
+  Sounds sounds;
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Brennik::Testing::LogCapture log;
+  MixerAudioDevice mixer(sounds.root());
+  EXPECT_EQ(log.Count("no sound device"), 1);
+  EXPECT_FALSE(mixer.opening());
+  ASSERT_TRUE(mixer.open()) << testing::PrintToString(log.texts());
+  EXPECT_TRUE(mixer.IsPlaying(mixer.Play(Clip("audio/se/short.wav"), true, 1)));
+}
+
+// A driver that starts but opens no device (here the disk driver, told to write where it cannot):
+// the change to the dummy driver is made on a thread of its own, and what is asked for before the
+// mixer is open waits and starts once it is, between frames.
+TEST(MixerAudioDevice, SoundsAskedForBeforeTheMixerOpensStartOnceItIs) {
+  Sounds sounds;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent-moocafe-folder/out.raw", 1);
+  Brennik::Testing::LogCapture log;
+  MixerAudioDevice mixer(sounds.root());
+  EXPECT_EQ(log.Count("no sound device"), 1);
+  ASSERT_TRUE(mixer.opening());
+  EXPECT_FALSE(mixer.open());
+
+  const int first = mixer.Play(Clip("audio/bgm/other.wav"), true, 1);
+  const int tune = mixer.Play(Clip("audio/bgm/tune.wav"), true, 1);  // takes over from the first
+  const int sound = mixer.Play(Clip("audio/se/short.wav"), true, 1);
+  const int stopped = mixer.Play(Clip("audio/se/short.wav"), true, 1);
+  const int paused = mixer.Play(Clip("audio/se/short.wav"), true, 1);
+  mixer.Stop(stopped);
+  mixer.Pause(paused);
+  mixer.SetVolume(sound, 0.5f);
+  Sleep(0.2);  // the thread may be done by now: nothing changes before the next Update
+  EXPECT_FALSE(mixer.open());
+  EXPECT_FALSE(mixer.IsPlaying(first));
+  EXPECT_TRUE(mixer.IsPlaying(tune));
+  EXPECT_TRUE(mixer.IsPlaying(sound));
+  EXPECT_FALSE(mixer.IsPlaying(stopped));
+  EXPECT_FALSE(mixer.IsPlaying(paused));
+
+  for (int i = 0; i < 300 && mixer.opening(); ++i) {
+    mixer.Update();
+    Sleep(0.01);
+  }
+  ASSERT_FALSE(mixer.opening());
+  ASSERT_TRUE(mixer.open()) << testing::PrintToString(log.texts());
+  EXPECT_EQ(log.Count("cannot"), 0);
+  Sleep(0.01);
+  EXPECT_FALSE(mixer.IsPlaying(first));
+  EXPECT_TRUE(mixer.IsPlaying(tune));
+  EXPECT_TRUE(mixer.IsPlaying(sound));
+  EXPECT_FALSE(mixer.IsPlaying(stopped));
+  EXPECT_FALSE(mixer.IsPlaying(paused));
+  mixer.Resume(paused);
+  EXPECT_TRUE(mixer.IsPlaying(paused));
+  unsetenv("SDL_DISKAUDIOFILE");
+}

@@ -11,10 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
 #include "platform/render/DrawList.h"
+#include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/WindowBackend.h"
 
@@ -183,4 +185,75 @@ TEST(WindowBackend, AScreenshotShowsASmallChangeThatWasLeftForTheNextFrame) {
   };
   EXPECT_FALSE(red(30, 250));  // where the fill was
   EXPECT_TRUE(red(150, 250));  // where it is now
+}
+
+namespace {
+
+// A frame with a green picture over the fill of Frame, and the folder its SVG is in.
+struct PictureFrame {
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("moocafe-first-" + std::to_string(getpid()));
+  DrawList list = Frame({270, 480});
+  PictureFrame() {
+    std::filesystem::create_directories(root / "sprites");
+    std::ofstream(root / "sprites/green.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" "
+                                                 "height=\"100\"><rect width=\"100\" height=\"100\" "
+                                                 "fill=\"#00ff00\"/></svg>";
+    DrawItem sprite;
+    sprite.kind = DrawItem::Kind::Sprite;
+    sprite.sprite = "sprites/green.svg";
+    sprite.dst = {150, 300, 100, 100};
+    list.items.push_back(sprite);
+  }
+  ~PictureFrame() { std::filesystem::remove_all(root); }
+
+  // The colour a screenshot has in the middle of the picture.
+  std::array<int, 3> PictureInScreenshot(WindowBackend& window) const {
+    const auto file = root / "shot.png";
+    if (!window.SaveScreenshot(file)) return {-1, -1, -1};
+    SurfacePtr shot(IMG_Load(file.string().c_str()));
+    if (!shot) return {-1, -1, -1};
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Uint8 r, g, b, a;
+    Uint32 v = 0;
+    SDL_memcpy(&v, static_cast<Uint8*>(rgba->pixels) + 350 * rgba->pitch + 200 * 4, 4);
+    SDL_GetRGBA(v, rgba->format, &r, &g, &b, &a);
+    return {r, g, b};
+  }
+};
+
+constexpr std::array<int, 3> kGreen{0, 255, 0};
+
+}  // namespace
+
+// The first frame is shown with its colours only; its pictures are rasterised in the wait for the
+// next frame and the whole frame shown then. On the manual clock (play scripts) it is whole at once.
+TEST(WindowBackend, TheFirstFrameShowsItsColoursAndThePicturesFollow) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  PictureFrame frame;
+  for (const bool manual : {false, true}) {
+    SCOPED_TRACE(manual ? "manual clock" : "real clock");
+    WindowBackend window({270, 480}, "", frame.root);
+    if (manual) window.UseManualClock();
+    window.Present(frame.list);
+    EXPECT_EQ(window.showsWholeFrame(), manual);
+    EXPECT_EQ(window.drawer().pictures().size(), manual ? 1u : 0u) << "pictures rasterised for the first frame";
+    window.WaitForFrame();
+    EXPECT_TRUE(window.showsWholeFrame());
+    EXPECT_EQ(window.drawer().pictures().size(), 1u);
+    window.Present(frame.list);
+    EXPECT_TRUE(window.showsWholeFrame());
+    EXPECT_EQ(frame.PictureInScreenshot(window), kGreen);
+  }
+}
+
+// A screenshot taken while the first frame shows only its colours has the pictures.
+TEST(WindowBackend, AScreenshotOfTheFirstFrameHasItsPictures) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  PictureFrame frame;
+  WindowBackend window({270, 480}, "", frame.root);
+  window.Present(frame.list);
+  ASSERT_FALSE(window.showsWholeFrame());
+  EXPECT_EQ(frame.PictureInScreenshot(window), kGreen);
 }
