@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/sdl/FontLocator.h"
@@ -59,8 +60,7 @@ void DrawListRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item) {
   SDL_SetTextureAlphaMod(texture, Byte(item.color.a));
   const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.width, item.dst.height};
   const SDL_FPoint center{item.dst.width * item.pivot.x, item.dst.height * item.pivot.y};
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, &center,
-                    item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  mirror_.Copy(renderer_, texture, dst, item.rotation, center, item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void DrawListRenderer::Draw(const DrawList& list) {
@@ -70,10 +70,7 @@ void DrawListRenderer::Draw(const DrawList& list) {
   stats_ = {};
   const StillLayerCache::Plan plan = still_.Prepare(list);
   std::size_t from = 0;
-  if (plan.build > 0 && still_.BeginBuild(list, plan.build)) {
-    DrawBackdrop(list);
-    DrawItems(list, 0, plan.build);
-    still_.EndBuild();
+  if (plan.build > 0 && BuildStillLayers(list, plan.build)) {
     stats_.cacheBuilt = true;
     from = plan.build;
   } else if (plan.reuse > 0) {
@@ -89,12 +86,76 @@ void DrawListRenderer::Draw(const DrawList& list) {
   DrawItems(list, from, list.items.size());
 }
 
+bool DrawListRenderer::BuildStillLayers(const DrawList& list, std::size_t count) {
+  if (!still_.probed()) ProbeStillLayers();
+  if (!still_.BeginBuild(list, count)) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (still_.mirrored()) SetMirror({static_cast<float>(h)});
+  DrawBackdrop(list);
+  DrawItems(list, 0, count);
+  SetMirror({});
+  still_.EndBuild();
+  return true;
+}
+
+void DrawListRenderer::ProbeStillLayers() {
+  // Edges between pixel rows, a turned and a clipped one, translucent: where two renderers'
+  // rules for such edges differ, a picture drawn one way differs from the other.
+  DrawList probe;
+  probe.screenWidth = 16;
+  probe.screenHeight = 12;
+  probe.viewport = {0, 1, 16, 10};
+  probe.background = {0.2f, 0.3f, 0.4f, 1};
+  DrawItem fill;
+  fill.kind = DrawItem::Kind::Fill;
+  fill.dst = {1.5f, 1.5f, 5, 3.5f};
+  probe.items.push_back(fill);
+  fill.dst = {3.25f, 2.5f, 6, 4.5f};
+  fill.color = {1, 0.2f, 0.1f, 0.6f};
+  fill.rotation = 20;
+  probe.items.push_back(fill);
+  fill.dst = {8.5f, 6.5f, 9, 7};
+  fill.color = {0.1f, 1, 0.3f, 0.7f};
+  fill.rotation = 0;
+  fill.clipped = true;
+  probe.items.push_back(fill);
+  const SDL_Rect area{0, 0, probe.screenWidth, probe.screenHeight};
+  auto read = [&] {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) != 0)
+      pixels.clear();
+    return pixels;
+  };
+  DrawBackdrop(probe);
+  DrawItems(probe, 0, probe.items.size());
+  const auto screen = read();
+  for (bool mirrored : {false, true}) {
+    still_.SetOrientation(mirrored);
+    if (!still_.BeginBuild(probe, probe.items.size())) break;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (mirrored) SetMirror({static_cast<float>(h)});
+    DrawBackdrop(probe);
+    DrawItems(probe, 0, probe.items.size());
+    SetMirror({});
+    still_.EndBuild();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    still_.Copy();
+    const bool same = !screen.empty() && read() == screen;
+    still_.Invalidate();
+    if (same) return;
+  }
+  still_.Disable();
+}
+
 void DrawListRenderer::DrawBackdrop(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SetColor(renderer_, list.clear);
   SDL_RenderClear(renderer_);
-  const SDL_Rect viewport = PixelRect(list.viewport);
+  const SDL_Rect viewport = mirror_.Rect(PixelRect(list.viewport));
   if (viewport.w > 0 && viewport.h > 0) {
     SetColor(renderer_, list.background);
     SDL_RenderFillRect(renderer_, &viewport);
@@ -102,7 +163,7 @@ void DrawListRenderer::DrawBackdrop(const DrawList& list) {
 }
 
 void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::size_t end) {
-  const SDL_Rect viewport = PixelRect(list.viewport);
+  const SDL_Rect viewport = mirror_.Rect(PixelRect(list.viewport));
   const std::filesystem::path root = list.assetsRoot.empty() ? assetsRoot_ : std::filesystem::path(list.assetsRoot);
   bool clipping = false;
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -43,7 +43,16 @@ class DrawListRenderer {
   void DrawBackdrop(const DrawList& list);
   void DrawItems(const DrawList& list, std::size_t begin, std::size_t end);
   void DrawTexture(SDL_Texture* texture, const DrawItem& item);
+  // Into the cache: mirrored or not, as the probe found.
+  bool BuildStillLayers(const DrawList& list, std::size_t count);
+  // Finds out which way drawing into the cache matches drawing on the screen.
+  void ProbeStillLayers();
+  void SetMirror(Mirror mirror) {
+    mirror_ = mirror;
+    text_.SetMirror(mirror);
+  }
   SDL_Renderer* renderer_;
+  Mirror mirror_;
   std::filesystem::path assetsRoot_;
   PictureCache pictures_;
   TextRenderer text_;

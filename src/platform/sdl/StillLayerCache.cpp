@@ -96,7 +96,11 @@ void StillLayerCache::EndBuild() {
 }
 
 void StillLayerCache::Copy() {
-  if (valid_) SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+  if (!valid_) return;
+  if (mirrored_)
+    SDL_RenderCopyEx(renderer_, texture_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+  else
+    SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
 }
 
 }  // namespace Brennik::Platform

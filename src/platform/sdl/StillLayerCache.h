@@ -36,6 +36,19 @@ class StillLayerCache {
   void EndBuild();
   // Copies the cached picture onto the screen.
   void Copy();
+  // Whether drawing into the cache must be mirrored to match the screen pixel for pixel, once a
+  // probe has found out (see DrawListRenderer); a renderer that matches neither way gets no cache.
+  bool probed() const { return probed_; }
+  bool mirrored() const { return mirrored_; }
+  void SetOrientation(bool mirrored) {
+    probed_ = true;
+    mirrored_ = mirrored;
+  }
+  void Disable() {
+    probed_ = true;
+    broken_ = true;
+    Invalidate();
+  }
   void Invalidate();
   std::size_t cachedItems() const { return head_.items.size(); }
   void SetEnabled(bool on);
@@ -47,7 +60,9 @@ class StillLayerCache {
   SDL_Renderer* renderer_;
   Uint32 format_;
   bool enabled_ = true;
-  bool broken_ = false;  // the renderer cannot draw into textures
+  bool broken_ = false;  // the renderer cannot draw into textures, or not as on the screen
+  bool probed_ = false;
+  bool mirrored_ = false;
   TexturePtr texture_;
   int width_ = 0, height_ = 0;
   bool valid_ = false;

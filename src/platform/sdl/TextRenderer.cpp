@@ -151,8 +151,8 @@ void TextRenderer::Draw(const DrawItem& item) {
     const SDL_FPoint center{item.dst.x + pivot.x - dst.x, item.dst.y + pivot.y - dst.y};
     SDL_SetTextureColorMod(line->texture.get(), Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
     SDL_SetTextureAlphaMod(line->texture.get(), Byte(item.color.a));
-    SDL_RenderCopyExF(renderer_, line->texture.get(), nullptr, &dst, item.rotation, &center,
-                      item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    mirror_.Copy(renderer_, line->texture.get(), dst, item.rotation, center,
+                 item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
 }
 

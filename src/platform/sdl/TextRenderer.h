@@ -8,6 +8,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/sdl/LruCache.h"
+#include "platform/sdl/Mirror.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace Brennik::Platform {
@@ -23,6 +24,8 @@ class TextRenderer {
   TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFile);
 
   void Draw(const DrawItem& item);
+  // Texts are drawn upside down while drawing into a still-layer cache that needs it.
+  void SetMirror(Mirror mirror) { mirror_ = mirror; }
   // A frame begins on a screen of this size: the textures of lines are kept within a few
   // screens' worth of pixels, and never what this frame draws.
   void BeginFrame(Vector2Int screen);
@@ -58,6 +61,7 @@ class TextRenderer {
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontFile_;
+  Mirror mirror_;
   bool fontFailed_ = false;
   LruCache<int, FontPtr> fonts_{12};
   LruCache<std::tuple<std::string, int, int>, Wrap> wrapped_{512};

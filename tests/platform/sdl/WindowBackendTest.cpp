@@ -257,3 +257,59 @@ TEST(WindowBackend, AScreenshotOfTheFirstFrameHasItsPictures) {
   ASSERT_FALSE(window.showsWholeFrame());
   EXPECT_EQ(frame.PictureInScreenshot(window), kGreen);
 }
+
+TEST(WindowBackend, StillLayersCachedByTheHardwareRendererLookAsDrawnDirectly) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    WindowPtr window(SDL_CreateWindow("cache", 0, 0, 96, 80, 0));
+    ASSERT_TRUE(window);
+    RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer) GTEST_SKIP() << "no hardware renderer here";
+    DrawListRenderer cached(renderer.get(), {}, "");
+    DrawListRenderer plain(renderer.get(), {}, "");
+    plain.UseStillLayerCache(false);
+    // Still items whose edges fall between pixel rows (a texture drawn into the other way up
+    // from the screen puts such an edge on the other row), a turned one, and a marker gliding.
+    auto frame = [](float marker) {
+      DrawList list;
+      list.screenWidth = 96;
+      list.screenHeight = 80;
+      list.viewport = {0, 8, 96, 64};
+      list.background = {0.3f, 0.5f, 0.2f, 1};
+      auto fill = [&](Rect dst, Color color, float rotation = 0, bool clipped = false) {
+        DrawItem item;
+        item.dst = dst;
+        item.color = color;
+        item.rotation = rotation;
+        item.clipped = clipped;
+        list.items.push_back(item);
+      };
+      fill({-4, 6.5f, 104, 70}, {0.8f, 0.6f, 0.4f, 1}, 0, true);
+      fill({0, 0, 96, 80}, {0, 0, 0, 0.5f});
+      fill({10.5f, 12.5f, 50, 31.5f}, {1, 1, 1, 0.9f});
+      fill({30.25f, 20.5f, 20, 15}, {0.2f, 0.3f, 1, 0.7f}, 17);
+      fill({marker, 40.5f, 9, 11.5f}, {1, 0.2f, 0.1f, 1}, 8);
+      fill({0, 70.5f, 96, 6}, {1, 1, 1, 0.5f});
+      return list;
+    };
+    auto pixels = [&] {
+      std::vector<Uint32> p(96 * 80);
+      EXPECT_EQ(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), 96 * 4), 0);
+      return p;
+    };
+    std::size_t fromCache = 0;
+    for (int i = 0; i < 12; ++i) {
+      const DrawList list = frame(5 + 3.3f * static_cast<float>(i));
+      cached.Draw(list);
+      const auto a = pixels();
+      fromCache += cached.lastFrame().itemsCached > 0 ? 1 : 0;
+      plain.Draw(list);
+      EXPECT_EQ(a, pixels()) << "frame " << i;
+      SDL_RenderPresent(renderer.get());
+    }
+    EXPECT_GT(fromCache, 0u) << "the still layers were never cached";
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
