@@ -15,7 +15,7 @@ std::shared_ptr<const DataFile> TemplateAsset::File() const {
   Assets* owner = owner_.load(std::memory_order_acquire);
   if (!owner) return file_;
   std::lock_guard lock(owner->mutex_);
-  if (owner_.load(std::memory_order_relaxed) && !parsing_) owner->Parse(const_cast<TemplateAsset&>(*this));
+  if (owner_.load(std::memory_order_relaxed) && !parsing_) owner->Parse(*this);
   return file_;
 }
 
@@ -145,7 +145,7 @@ std::shared_ptr<TemplateAsset> Assets::Entry(const std::string& path) {
   return t;
 }
 
-void Assets::Parse(TemplateAsset& t) {
+void Assets::Parse(const TemplateAsset& t) {
   if (!t.owner_.load(std::memory_order_relaxed)) return;
   const std::string& path = t.path;
   if (auto it = failed_.find(path); it != failed_.end()) throw it->second;

@@ -108,7 +108,7 @@ class Assets {
   // The template's entry, made (unparsed) if new; throws when the path names no file.
   std::shared_ptr<TemplateAsset> Entry(const std::string& path);
   // Parses an entry that is not parsed yet; throws when it does not parse.
-  void Parse(TemplateAsset& t);
+  void Parse(const TemplateAsset& t);
 
   std::filesystem::path root_;
   std::recursive_mutex mutex_;
