@@ -54,9 +54,9 @@ MixerAudioDevice::MixerAudioDevice(std::filesystem::path assetsRoot) : root_(std
     Finished(Mix_GetError());
     return;
   }
-  // A driver started but opened no device. Quitting it can be slow (see the class comment), so the change
-  // to the dummy driver is made on a thread; the subsystem counts, not safe to change from
-  // another thread, stay with this one.
+  // A driver started but opened no device. Quitting it can be slow (see the class comment), so
+  // the change to the dummy driver is made on a thread; the subsystem counts, not safe to change
+  // from another thread, stay with this one.
   opener_ = std::thread([this] {
     openerResult_ = OpenDummy();
     if (openerResult_ == Opened::None) openerError_ = Mix_GetError();  // SDL's errors are per thread
