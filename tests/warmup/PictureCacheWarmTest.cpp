@@ -24,6 +24,7 @@ PictureRequest Picture(const std::string& sprite, Vector2 drawn) { return {kSpri
 class PictureCacheWarm : public ::testing::Test {
  protected:
   void SetUp() override {
+    cache().SetWarmDelay(0);  // no move to wait for
     cache().SetUploadObserver([this](const std::string& file, bool ahead) {
       uploads.push_back({file, ahead, std::this_thread::get_id()});
     });

@@ -172,6 +172,7 @@ void PictureCache::Want(std::vector<PictureRequest> pictures) {
     queue_.push_back({key, RasterWorker::Job{key, std::move(r.file), {0, 0}, svg}, std::move(r.sprite)});
   }
   dropDue_ = true;
+  sinceWant_ = 0;
 }
 
 bool PictureCache::Evictable(const Key& key, const Raster& r) const {
@@ -181,6 +182,10 @@ bool PictureCache::Evictable(const Key& key, const Raster& r) const {
 void PictureCache::Prepare() {
   if (dropDue_) DropUnwanted();
   TakeFinished();
+  if (sinceWant_ < warmDelay_) {
+    ++sinceWant_;
+    return;
+  }
   Feed();
 }
 

@@ -49,8 +49,11 @@ class PictureCache : public PicturePreparer {
   void Want(std::vector<PictureRequest> pictures) override;
   // Work between frames, after a frame is drawn: drops the pictures no longer wanted that the
   // frame did not draw, makes textures of the rasters the worker has finished (two at most, as
-  // the worker holds no more) and hands it the next wanted pictures that fit the budget.
+  // the worker holds no more) and hands it the next wanted pictures that fit the budget. The
+  // worker starts only `delay` frames after a new list: a list comes with a move, whose own
+  // frames are the busiest, and a decoding thread beside them would slow them down.
   void Prepare();
+  void SetWarmDelay(int frames) { warmDelay_ = frames; }
   // Wanted pictures not kept yet that are still to be made (queued, on the worker or waiting
   // for their texture).
   std::size_t pending() const { return queue_.size() + submitted_.size(); }
@@ -97,6 +100,8 @@ class PictureCache : public PicturePreparer {
   std::deque<Wanted> queue_;              // wanted, not given to the worker yet
   std::map<Key, std::string> submitted_;  // on the worker, with their asset paths
   bool dropDue_ = false;
+  int warmDelay_ = 20;  // frames: a third of a second, about as long as a move lasts
+  int sinceWant_ = 0;   // frames prepared since the last list
   std::size_t rasterisedWhileDrawing_ = 0;
   std::size_t rasterisedAhead_ = 0;
   UploadObserver onUpload_;
