@@ -31,7 +31,7 @@ soak: configure
 	cmake --build $(BUILD) -j $(JOBS) --target moocafe
 	$(BUILD)/src/moocafe --headless --soak $(TAPS) --seed $(SEED) --soak-script $(BUILD)/soak/soak-$(SEED).play
 
-# Each fuzz target for SECONDS (clang, the fuzz preset): `make fuzz SECONDS=S`.
+# Each fuzz target for SECONDS (clang, built in the asan preset): `make fuzz SECONDS=S`.
 SECONDS ?= 60
 fuzz: setup
 	scripts/fuzz $(SECONDS)
