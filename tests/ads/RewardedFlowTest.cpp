@@ -152,6 +152,41 @@ TEST(RewardedFlow, ALoadThePlayerWaitsForEndsAfterFifteenSecondsInTheFailureDial
   EXPECT_EQ(streams.failures, 1) << "the timeout of a run that ended must not fire";
 }
 
+// After the wait limit the hung load is dropped: asking again sends a fresh load rather than
+// waiting on the old one again, and the old one's late answer, advert or failure, is ignored.
+TEST(RewardedFlow, AfterTheWaitLimitTheHungLoadIsDroppedAndItsLateAnswerIgnored) {
+  struct Case {
+    const char* what;
+    bool hungLoadFills;
+  };
+  for (const Case& c : {Case{"a late advert", true}, Case{"a late failure", false}}) {
+    SCOPED_TRACE(c.what);
+    AdsWorld w(kNoPreload);
+    w.Load();
+    w.sim().Hold();
+    w.sim().SetFill(c.hungLoadFills);
+    StreamCounter streams(w.admob());
+    w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+    w.h.Wait(15.2);
+    ASSERT_EQ(streams.failures, 1);
+
+    w.sim().SetFill(true);
+    const int loads = w.sim().loadCount();
+    w.admob().RewardBasedVideoShow(RewardTargetType::WatchHint);
+    EXPECT_EQ(w.sim().loadCount(), loads + 1) << "a fresh load goes out";
+    auto mark = w.Mark();
+    w.sim().ReleaseHeld();  // both answers come now, the hung load's first
+    w.h.Step(2);
+    EXPECT_EQ(w.CountSince(mark, "Reward ad Succeeded to load"), 1);
+    EXPECT_EQ(w.CountSince(mark, "Reward ad failed to load: No fill: the network has no advert for this request"), 0);
+    EXPECT_TRUE(w.network().IsShowing());
+    ASSERT_TRUE(w.network().Watch());
+    w.h.Wait(1);
+    EXPECT_EQ(streams.rewards, std::vector<RewardTargetType>{RewardTargetType::WatchHint});
+    EXPECT_EQ(streams.failures, 1);
+  }
+}
+
 TEST(RewardedFlow, RetriesLeftOverFromAFailedPreloadDoNotShortenThePlayersOwn) {
   AdsWorld w(R"({"ads": {"doUseInterstitial": false, "doUseVideo": true, "simulatedFill": false}})");
   w.Load();  // the preload failed; its retry is due in 3 s

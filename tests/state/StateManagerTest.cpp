@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -335,6 +336,39 @@ TEST(StateManagerTest, ASaveThatFailsAtTheEndOfAFrameIsSaidOnceAndTriedAgain) {
   store->failSaves = false;
   h.Step();
   EXPECT_EQ(Saved(*store, "AllStates")["doGetHammer"], 2);
+}
+
+// The frame's end-of-frame save belongs to the manager and goes with it, so a write made before it
+// is destroyed in that frame is saved on its way out.
+TEST(StateManagerTest, AStoreDestroyedBeforeTheFrameEndsSavesWhatWasWrittenFirst) {
+  struct Case {
+    const char* what;
+    std::function<void(Harness&, StateManager&)> writeThenDestroy;
+  };
+  const Case cases[] = {
+      {"written in the frame",
+       [](Harness& h, StateManager& sm) {
+         sm.allStates[StateName::doGetPhotoA] = 1;
+         h.world().Destroy(sm.gameObject());
+       }},
+      {"written by an object destroyed just before it",
+       [](Harness& h, StateManager& sm) {
+         auto* leaving = h.world().Spawn("Leaving");
+         Platform::Disposable([&sm] { sm.allStates[StateName::doGetPhotoA] = 1; }).AddTo(leaving);
+         h.world().Destroy(leaving);
+         h.world().Destroy(sm.gameObject());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h(GameCoreOptions());
+    auto& sm = LoadStore(h);
+    h.Step();
+    c.writeThenDestroy(h, sm);
+    h.Step();
+    ASSERT_EQ(StateManager::Registered(), nullptr) << "the store is gone";
+    EXPECT_EQ(Saved(h.store(), "AllStates")["doGetPhotoA"], 1);
+  }
 }
 
 TEST(StateManagerTest, QuitSavesAndTheNextRunReadsTheSavedStates) {

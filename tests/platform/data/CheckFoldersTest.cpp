@@ -1,9 +1,15 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,17 +44,79 @@ CheckReport Check(const fs::path& assets) {
   return CheckAssets(assets, registry);
 }
 
+constexpr uid_t kNobody = 65534;
+
+// Permissions do not stop root, and CI runs as root: there the check runs in a child that has
+// become "nobody", owner of the fixture, so a mode-000 file or folder stops it as it stops any
+// other user. The child sends back the scene count and the errors, or what it threw.
+CheckReport CheckAsAUser(const fs::path& assets, const fs::path& fixture) {
+  if (::geteuid() != 0) return Check(assets);
+  std::error_code ec;
+  if (fs::exists(fixture, ec)) {
+    if (::lchown(fixture.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot give the fixture away");
+    for (const auto& e : fs::recursive_directory_iterator(fixture))
+      if (::lchown(e.path().c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot give the fixture away");
+  }
+  int out[2];
+  if (::pipe(out) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("no fork");
+  if (child == 0) {
+    ::close(out[0]);
+    std::ostringstream text;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+      text << "!cannot become nobody: " << std::strerror(errno);
+    } else {
+      try {
+        const CheckReport report = Check(assets);
+        text << report.scenes << '\n';
+        for (const auto& e : report.errors) text << e.size() << '\n' << e;
+      } catch (const std::exception& e) {
+        text << "!" << e.what();
+      }
+    }
+    const std::string bytes = text.str();
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+      const ssize_t n = ::write(out[1], bytes.data() + sent, bytes.size() - sent);
+      if (n <= 0) ::_exit(2);
+      sent += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the check's child failed");
+  if (!bytes.empty() && bytes[0] == '!') throw std::runtime_error(bytes.substr(1));
+  std::istringstream in(bytes);
+  CheckReport report;
+  in >> report.scenes;
+  for (std::size_t size; in >> size;) {
+    in.get();
+    std::string e(size, '\0');
+    in.read(e.data(), static_cast<std::streamsize>(size));
+    report.errors.push_back(std::move(e));
+  }
+  return report;
+}
+
 }  // namespace
 
 TEST(CheckFolders, EveryFolderTheCheckCannotUseIsAnErrorAndNoneAborts) {
-  // Permissions do not stop root; those cases only run for other users.
-  const bool root = ::geteuid() == 0;
   struct Case {
     const char* what;
     std::function<fs::path(Folder&)> make;  // the assets folder to check
     int scenes;
     std::vector<std::string> errors;  // each a part of one message, in order
-    bool needsNonRoot = false;
   };
   const Case cases[] = {
       {"a missing folder", [](Folder& f) { return f.root / "nowhere"; }, 0, {"nowhere: no such folder"}},
@@ -101,8 +169,7 @@ TEST(CheckFolders, EveryFolderTheCheckCannotUseIsAnErrorAndNoneAborts) {
          return f.root / "assets";
        },
        2,
-       {"scenes/A.json: cannot be read: Permission denied"},
-       true},
+       {"scenes/A.json: cannot be read: Permission denied"}},
       {"a templates folder it may not read",
        [](Folder& f) {
          f.Write("assets/scenes/A.json", kScene);
@@ -111,16 +178,14 @@ TEST(CheckFolders, EveryFolderTheCheckCannotUseIsAnErrorAndNoneAborts) {
          return f.root / "assets";
        },
        1,
-       {"templates/sub: cannot be read: Permission denied"},
-       true},
+       {"templates/sub: cannot be read: Permission denied"}},
   };
   for (const Case& c : cases) {
-    if (c.needsNonRoot && root) continue;
     SCOPED_TRACE(c.what);
     Folder folder;
     const fs::path assets = c.make(folder);
     CheckReport report;
-    EXPECT_NO_THROW(report = Check(assets));
+    EXPECT_NO_THROW(report = CheckAsAUser(assets, folder.root));
     EXPECT_EQ(report.scenes, c.scenes);
     EXPECT_EQ(report.errors.size(), c.errors.size()) << ::testing::PrintToString(report.errors);
     if (report.errors.size() != c.errors.size()) continue;
