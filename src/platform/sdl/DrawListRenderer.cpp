@@ -88,6 +88,10 @@ void DrawListRenderer::Draw(const DrawList& list) {
 
 bool DrawListRenderer::BuildStillLayers(const DrawList& list, std::size_t count) {
   if (!still_.probed()) ProbeStillLayers();
+  return DrawIntoCache(list, count);
+}
+
+bool DrawListRenderer::DrawIntoCache(const DrawList& list, std::size_t count) {
   if (!still_.BeginBuild(list, count)) return false;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -127,27 +131,23 @@ void DrawListRenderer::ProbeStillLayers() {
       pixels.clear();
     return pixels;
   };
+  const FrameStats frame = stats_;  // the probe is not part of the frame
   DrawBackdrop(probe);
   DrawItems(probe, 0, probe.items.size());
   const auto screen = read();
+  bool found = false;
   for (bool mirrored : {false, true}) {
     still_.SetOrientation(mirrored);
-    if (!still_.BeginBuild(probe, probe.items.size())) break;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (mirrored) SetMirror({static_cast<float>(h)});
-    DrawBackdrop(probe);
-    DrawItems(probe, 0, probe.items.size());
-    SetMirror({});
-    still_.EndBuild();
+    if (!DrawIntoCache(probe, probe.items.size())) break;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     still_.Copy();
-    const bool same = !screen.empty() && read() == screen;
+    found = !screen.empty() && read() == screen;
     still_.Invalidate();
-    if (same) return;
+    if (found) break;
   }
-  still_.Disable();
+  if (!found) still_.Disable();
+  stats_ = frame;
 }
 
 void DrawListRenderer::DrawBackdrop(const DrawList& list) {

@@ -45,6 +45,7 @@ class DrawListRenderer {
   void DrawTexture(SDL_Texture* texture, const DrawItem& item);
   // Into the cache: mirrored or not, as the probe found.
   bool BuildStillLayers(const DrawList& list, std::size_t count);
+  bool DrawIntoCache(const DrawList& list, std::size_t count);
   // Finds out which way drawing into the cache matches drawing on the screen.
   void ProbeStillLayers();
   void SetMirror(Mirror mirror) {
