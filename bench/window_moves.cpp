@@ -4,7 +4,8 @@
 // first `tap` start the game and are left out. Prints the worst frame of each tap and a summary. Run it under a virtual
 // display:
 //   xvfb-run -s "-screen 0 1080x1920x24" env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-//     build/bench/bench/window_moves bench/moves.play [--no-warm]
+//     build/bench/bench/window_moves bench/moves.play [--no-warm] [--frames]
+// (--frames: every frame of each move too).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -89,15 +90,17 @@ struct Frames {
 
 int main(int argc, char** argv) {
   std::string script;
-  bool warm = true;
+  bool warm = true, each = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-warm") == 0)
       warm = false;
+    else if (std::strcmp(argv[i], "--frames") == 0)
+      each = true;
     else
       script = argv[i];
   }
   if (script.empty()) {
-    std::cerr << "usage: window_moves PLAY_SCRIPT [--no-warm]\n";
+    std::cerr << "usage: window_moves PLAY_SCRIPT [--no-warm] [--frames]\n";
     return 2;
   }
   const auto saves = std::filesystem::temp_directory_path() / "moocafe-window-moves";
@@ -133,6 +136,7 @@ int main(int argc, char** argv) {
       if (!started) return start.Add(ms);
       (move ? moves : idle).Add(ms);
       if (move) thisMove.Add(ms);
+      if (move && each) std::printf("  frame %6.2f ms\n", ms);
     };
     try {
       runner.RunLine(line);
