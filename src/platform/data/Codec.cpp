@@ -22,7 +22,7 @@ void ReadFloats(const Json& j, float* out, std::size_t min, std::size_t max, Rea
              " numbers, got " + KindOf(j));
   for (std::size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) ctx.Fail("expected numbers, got " + KindOf(j[i]));
-    ctx.Push("[" + std::to_string(i) + "]");
+    ctx.PushIndex(i);
     Codec<float>::Read(j[i], out[i], ctx);
     ctx.Pop();
   }

@@ -152,7 +152,7 @@ struct Codec<std::vector<T>> {
     out.clear();
     out.reserve(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
-      ctx.Push("[" + std::to_string(i) + "]");
+      ctx.PushIndex(i);
       T item{};
       Codec<T>::Read(j[i], item, ctx);
       out.push_back(std::move(item));

@@ -38,6 +38,13 @@ class ReadContext {
 
   // Nested place inside the field ("[2]", ".stateName"), for messages.
   void Push(std::string piece) { path_.push_back(std::move(piece)); }
+  // "[i]", built by appending: GCC 12 warns falsely (-Wrestrict) on "[" + to_string(i) + "]".
+  void PushIndex(std::size_t i) {
+    std::string piece(1, '[');
+    piece += std::to_string(i);
+    piece += ']';
+    path_.push_back(std::move(piece));
+  }
   void Pop() { path_.pop_back(); }
   std::string Where() const {
     std::string s;
