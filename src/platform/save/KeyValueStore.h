@@ -91,10 +91,14 @@ class KeyValueStore {
 };
 
 // save.sqlite3 in `folder` (created with its parents). A file that cannot be opened as a store is
-// moved aside and a new store started.
+// moved aside and a new store started. A file or folder the game may only read is read as it is
+// and cannot save; where there is no store to read or make at all (a folder that cannot be made, a
+// damaged file that cannot be moved), the store lives in memory for the run. Either way CanSave()
+// is false, so the player is told that progress is not kept.
 std::shared_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& folder);
-// A store in memory with the same behaviour, for tests.
-std::shared_ptr<KeyValueStore> NewMemoryStore();
+// A store in memory with the same behaviour, for tests; and for a run that cannot keep its
+// progress, where CanSave() reports false.
+std::shared_ptr<KeyValueStore> NewMemoryStore(bool canSave = true);
 
 // Whether the store holds JSON equal (as values) to `expectedJson` under `key`: objects compare by
 // their members, not their order. `got` receives what it holds ("absent" when nothing). An

@@ -10,6 +10,8 @@ namespace {
 // Holds the JSON texts as the SQLite store does, so a test sees the same values and damage.
 class MemoryStore final : public KeyValueStore {
  public:
+  explicit MemoryStore(bool canSave) : canSave_(canSave) {}
+  bool CanSave() override { return canSave_; }
   bool HasKey(const std::string& key) override {
     std::lock_guard lock(mutex_);
     return values_.contains(key);
@@ -30,12 +32,13 @@ class MemoryStore final : public KeyValueStore {
   }
 
  private:
+  const bool canSave_;
   std::mutex mutex_;
   std::map<std::string, std::string> values_;
 };
 
 }  // namespace
 
-std::shared_ptr<KeyValueStore> NewMemoryStore() { return std::make_shared<MemoryStore>(); }
+std::shared_ptr<KeyValueStore> NewMemoryStore(bool canSave) { return std::make_shared<MemoryStore>(canSave); }
 
 }  // namespace Brennik::Platform

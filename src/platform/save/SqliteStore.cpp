@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <system_error>
 
@@ -26,6 +27,11 @@ class SqliteError : public std::runtime_error {
   bool brokenFile() const {
     const int primary = code_ & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+  }
+  // The file or its folder may only be read: the journal cannot be set up or opened.
+  bool readOnly() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
   }
 
  private:
@@ -79,15 +85,43 @@ struct ResetGuard {
   ~ResetGuard() { s.Reset(); }
 };
 
+// A file: URI of `file` with every byte but the unreserved ones and '/' percent-encoded, so no
+// character of the path ('?', '#', '%') can add a parameter or cut the path short.
+std::string ImmutableUri(const fs::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : fs::absolute(file).string()) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~' || c == '/') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 class Connection {
  public:
-  explicit Connection(const fs::path& file) {
-    const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  enum class Mode {
+    kWrite,      // created when absent
+    kRead,       // the file as it is, its WAL journal included
+    kImmutable,  // no journal, no lock: for a folder where not even the journal's index can be made
+  };
+  Connection(const fs::path& file, Mode mode) {
+    const int rc =
+        mode == Mode::kWrite ? sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        : mode == Mode::kRead
+            ? sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr)
+            : sqlite3_open_v2(ImmutableUri(file).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
       const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
       sqlite3_close(db_);
       throw SqliteError("cannot open " + file.string() + ": " + message, rc);
     }
+    sqlite3_busy_timeout(db_, 5000);
   }
   ~Connection() { sqlite3_close(db_); }
   Connection(const Connection&) = delete;
@@ -105,14 +139,86 @@ std::string Pragma(sqlite3* db, const char* sql) {
   return s.Step() ? s.Text(0) : std::string();
 }
 
+void Run(sqlite3* db, const char* sql) {
+  Statement s(db, sql);
+  ResetGuard g{s};
+  s.Step();
+}
+
+void CheckSound(sqlite3* db) {
+  if (const auto check = Pragma(db, "PRAGMA quick_check"); check != "ok")
+    throw SqliteError("the save store is damaged: " + check, SQLITE_CORRUPT);
+}
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+
+// A connection that may only read: the file as it is where its journal can be read, else the file
+// alone. A store without the kv table reads as empty, from a table that lives with the connection.
+std::unique_ptr<Connection> OpenToRead(const fs::path& file) {
+  auto connection = std::make_unique<Connection>(file, Connection::Mode::kRead);
+  try {
+    CheckSound(connection->get());
+  } catch (const SqliteError& e) {
+    if (!e.readOnly()) throw;
+    connection.reset();
+    connection = std::make_unique<Connection>(file, Connection::Mode::kImmutable);
+    CheckSound(connection->get());
+  }
+  sqlite3* db = connection->get();
+  Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'");
+  ResetGuard g{table};
+  if (!table.Step()) Run(db, "CREATE TEMP TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  return connection;
+}
+
+struct Opened {
+  std::unique_ptr<Connection> connection;
+  bool readOnly = false;
+};
+
+// The file, set up for saving: WAL journal, full sync. Where the file or its folder may only be
+// read, a connection that reads it; `readOnly` is set before that one is tried, so a failure of it
+// is known as one of a file that may only be read.
+Opened Open(const fs::path& file, bool& readOnly) {
+  std::unique_ptr<Connection> connection;
+  try {
+    connection = std::make_unique<Connection>(file, Connection::Mode::kWrite);
+  } catch (const SqliteError& e) {
+    // No file in a folder that may only be read, say: the file cannot be made, nor opened to write.
+    if (!e.readOnly()) throw;
+    readOnly = true;
+    return {OpenToRead(file), true};
+  }
+  sqlite3* db = connection->get();
+  readOnly = sqlite3_db_readonly(db, "main") == 1;
+  if (!readOnly) {
+    try {
+      // The first read of the file: a file that is no database fails here.
+      if (const auto mode = Pragma(db, "PRAGMA journal_mode=WAL"); mode != "wal")
+        throw std::runtime_error("the save store cannot use a WAL journal (journal mode \"" + mode + "\")");
+    } catch (const SqliteError& e) {
+      if (!e.readOnly()) throw;
+      readOnly = true;
+    }
+  }
+  if (readOnly) {
+    connection.reset();
+    return {OpenToRead(file), true};
+  }
+  Pragma(db, "PRAGMA synchronous=FULL");
+  CheckSound(db);
+  Run(db, kCreateTable);
+  return {std::move(connection), false};
+}
+
 // The store in one SQLite file: table kv(key, value), WAL journal, full sync, one transaction for
 // every save, statements prepared once with bound parameters.
 class SqliteStore final : public KeyValueStore {
  public:
-  explicit SqliteStore(const fs::path& file)
-      : connection_(file),
-        db_(connection_.get()),
-        setUp_(SetUp(db_)),
+  explicit SqliteStore(Opened opened)
+      : connection_(std::move(opened.connection)),
+        readOnly_(opened.readOnly),
+        db_(connection_->get()),
         select_(db_, "SELECT value FROM kv WHERE key = ?1"),
         exists_(db_, "SELECT 1 FROM kv WHERE key = ?1"),
         upsert_(db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
@@ -123,7 +229,7 @@ class SqliteStore final : public KeyValueStore {
 
   bool CanSave() override {
     std::lock_guard lock(mutex_);
-    if (sqlite3_db_readonly(db_, "main") == 1) return false;
+    if (readOnly_ || sqlite3_db_readonly(db_, "main") == 1) return false;
     // A trial write, rolled back: a file or folder the game may not write fails here, not at
     // the first save.
     bool ok = true;
@@ -164,6 +270,7 @@ class SqliteStore final : public KeyValueStore {
   }
   void SaveText(const std::string& key, const std::string& json) override {
     std::lock_guard lock(mutex_);
+    RefuseIfReadOnly();
     InTransaction([&] {
       ResetGuard g{upsert_};
       upsert_.Bind(1, key);
@@ -173,6 +280,7 @@ class SqliteStore final : public KeyValueStore {
   }
   void DeleteKey(const std::string& key) override {
     std::lock_guard lock(mutex_);
+    RefuseIfReadOnly();
     InTransaction([&] {
       ResetGuard g{delete_};
       delete_.Bind(1, key);
@@ -181,18 +289,10 @@ class SqliteStore final : public KeyValueStore {
   }
 
  private:
-  static bool SetUp(sqlite3* db) {
-    sqlite3_busy_timeout(db, 5000);
-    // The first read of the file: a file that is no database fails here.
-    if (const auto mode = Pragma(db, "PRAGMA journal_mode=WAL"); mode != "wal")
-      throw std::runtime_error("the save store cannot use a WAL journal (journal mode \"" + mode + "\")");
-    Pragma(db, "PRAGMA synchronous=FULL");
-    if (const auto check = Pragma(db, "PRAGMA quick_check"); check != "ok")
-      throw SqliteError("the save store is damaged: " + check, SQLITE_CORRUPT);
-    Statement create(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    ResetGuard g{create};
-    create.Step();
-    return true;
+  // A store opened to read may hold its kv table with the connection: a save there would seem to
+  // work and be lost.
+  void RefuseIfReadOnly() const {
+    if (readOnly_) throw SqliteError("the save store may only be read", SQLITE_READONLY);
   }
 
   template <class F>
@@ -217,9 +317,9 @@ class SqliteStore final : public KeyValueStore {
   }
 
   std::mutex mutex_;
-  Connection connection_;
+  std::unique_ptr<Connection> connection_;
+  bool readOnly_;
   sqlite3* db_;
-  bool setUp_;  // the pragmas and the table, before the statements below are prepared
   Statement select_, exists_, upsert_, delete_, begin_, commit_, rollback_;
 };
 
@@ -242,22 +342,37 @@ fs::path MoveAside(const fs::path& file) {
   return target;
 }
 
+// A store for this run only: the player plays on, CanSave() is false so they are told.
+std::shared_ptr<KeyValueStore> NotKept(const std::string& why) {
+  Debug::LogWarning(why + "; progress is kept for this run only.");
+  return NewMemoryStore(false);
+}
+
 }  // namespace
 
 std::shared_ptr<KeyValueStore> OpenSqliteStore(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) throw std::runtime_error("cannot create the save folder " + folder.string() + ": " + ec.message());
+  if (ec) return NotKept("cannot create the save folder " + folder.string() + ": " + ec.message());
   const fs::path file = folder / kFileName;
+  bool readOnly = false;
   try {
-    return std::make_shared<SqliteStore>(file);
+    return std::make_shared<SqliteStore>(Open(file, readOnly));
   } catch (const SqliteError& e) {
+    // A file the game may only read is never moved aside: it is not the game's to replace.
+    if (readOnly) return NotKept("the save store " + file.string() + " cannot be read (" + e.what() + ")");
     if (!e.brokenFile() || !fs::exists(file)) throw;
-    const fs::path aside = MoveAside(file);
+    fs::path aside;
+    try {
+      aside = MoveAside(file);
+    } catch (const fs::filesystem_error& m) {
+      return NotKept("the save store " + file.string() + " cannot be opened (" + e.what() + ") nor moved aside (" +
+                     m.code().message() + ")");
+    }
     Debug::LogWarning("The save store " + file.string() + " could not be opened (" + e.what() + "); it was moved to " +
                       aside.string() + " and a new store was started.");
   }
-  return std::make_shared<SqliteStore>(file);
+  return std::make_shared<SqliteStore>(Open(file, readOnly));
 }
 
 }  // namespace Brennik::Platform
