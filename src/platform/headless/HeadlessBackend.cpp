@@ -33,6 +33,8 @@ void HeadlessBackend::CreateSurface() {
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw std::runtime_error(std::string("cannot draw on the headless screen: ") + SDL_GetError());
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets_, font_, surface_->format->format);
+  // A headless frame is drawn only when looked at, all its new pictures at once.
+  drawer_->pictures().SetDecodeInParallel(parallel_);
   drawn_ = false;
 }
 
@@ -70,6 +72,11 @@ void HeadlessBackend::PresentLazily(const std::function<DrawList()>& build) {
   pending_ = build;
   drawn_ = false;
   if (warmPictures_) drawer_->pictures().Prepare();
+}
+
+void HeadlessBackend::SetDecodeInParallel(bool on) {
+  parallel_ = on;
+  drawer_->pictures().SetDecodeInParallel(on);
 }
 
 PicturePreparer* HeadlessBackend::Pictures() { return warmPictures_ ? &drawer_->pictures() : nullptr; }

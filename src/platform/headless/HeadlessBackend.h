@@ -65,6 +65,8 @@ class HeadlessBackend : public Backend {
   // never draw a frame. Then every frame ends with that work, as in a window.
   void SetPictureWarmup(bool on) { warmPictures_ = on; }
   PicturePreparer* Pictures() override;
+  // The pictures a drawn frame needs new are decoded on several threads (see PictureCache).
+  void SetDecodeInParallel(bool on);
 
  private:
   void CreateSurface();
@@ -86,6 +88,7 @@ class HeadlessBackend : public Backend {
   std::function<DrawList()> pending_;  // builds the last frame when it is first looked at
   bool drawn_ = true;                  // the surface shows last_
   bool warmPictures_ = false;
+  bool parallel_ = true;
 };
 
 }  // namespace Brennik::Platform

@@ -167,6 +167,13 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::s
   const std::filesystem::path root = list.assetsRoot.empty() ? assetsRoot_ : std::filesystem::path(list.assetsRoot);
   bool clipping = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (pictures_.decodesInParallel()) {
+    std::vector<PictureRequest> coming;
+    for (std::size_t i = begin; i < end; ++i)
+      if (const DrawItem& item = list.items[i]; item.kind == DrawItem::Kind::Sprite)
+        coming.push_back({root / item.sprite, item.sprite, {item.dst.width, item.dst.height}});
+    pictures_.DecodeAhead(coming);
+  }
   for (std::size_t i = begin; i < end; ++i) {
     const DrawItem& item = list.items[i];
     if (item.clipped != clipping) {
@@ -188,6 +195,7 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::s
         break;
     }
   }
+  pictures_.EndDecodeAhead();
   stats_.itemsDrawn += end > begin ? end - begin : 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -1,10 +1,15 @@
 #include "platform/sdl/PictureCache.h"
 
 #include <SDL2/SDL_image.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Debug.h"
@@ -23,6 +28,17 @@ bool IsSvg(const std::filesystem::path& file) {
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   return ext == ".svg";
 }
+
+#ifndef __EMSCRIPTEN__
+// The cores this process may run on (a pinned run has fewer than the machine).
+std::size_t UsableCores() {
+#ifdef __linux__
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+#endif
 
 std::size_t PixelBytes(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 }  // namespace
@@ -130,7 +146,13 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
       return nullptr;
     }
   }
-  RasterWorker::Result result = RasterWorker::Run(job);
+  RasterWorker::Result result;
+  if (auto made = decoded_.find(job.key); made != decoded_.end()) {
+    result = std::move(made->second);
+    decoded_.erase(made);
+  } else {
+    result = RasterWorker::Run(job);
+  }
   ++rasterisedWhileDrawing_;
   if (!result.surface) {
     Fail(path, assetPath, result.error);
@@ -144,6 +166,56 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
   const std::size_t bytes = PixelBytes(result.surface->w, result.surface->h);
   ++usedThisFrame_;
   return cache_.Insert(job.key, Raster{std::move(texture), frame_}, bytes, usedThisFrame_).texture.get();
+}
+
+bool PictureCache::NewRasterKey(const std::filesystem::path& file, Vector2 drawn, Key& key) const {
+  const std::string path = file.string();
+  if (failed_.count(path)) return false;
+  if (!IsSvg(file)) {
+    key = Key{path, 0, 0};
+    return !cache_.Contains(key);
+  }
+  std::vector<Vector2Int> sizes;
+  cache_.ForEachKeyIn(Key{path, INT_MIN, INT_MIN}, Key{path, INT_MAX, INT_MAX}, [&](const Key& k) {
+    sizes.push_back({std::get<1>(k), std::get<2>(k)});
+  });
+  if (SvgSizes::Reuse(sizes, drawn)) return false;
+  const Vector2Int raster = SvgSizes::Next(sizes.empty(), drawn);
+  key = Key{path, raster.x, raster.y};
+  return true;
+}
+
+void PictureCache::DecodeAhead(const std::vector<PictureRequest>& coming) {
+  decoded_.clear();
+#ifndef __EMSCRIPTEN__
+  if (!parallel_) return;
+  // Only a picture's first draw is foreseeable: the draw itself changes what the next one finds.
+  std::set<std::string> seen;
+  std::vector<RasterWorker::Job> jobs;
+  for (const auto& r : coming) {
+    if (!seen.insert(r.file.string()).second) continue;
+    Key key;
+    if (!NewRasterKey(r.file, r.drawn, key)) continue;
+    RasterWorker::Job job{key, r.file, {0, 0}, IsSvg(r.file)};
+    std::string error;
+    if (job.svg && !RasterPixels(r.file, {std::get<1>(key), std::get<2>(key)}, job.pixels, error))
+      continue;  // the draw reports it
+    jobs.push_back(std::move(job));
+  }
+  if (jobs.size() < 2) return;
+  std::vector<RasterWorker::Result> results(jobs.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) results[i] = RasterWorker::Run(jobs[i]);
+  };
+  const std::size_t threads = std::min<std::size_t>(jobs.size(), UsableCores()) - 1;
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 0; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (auto& h : helpers) h.join();
+  for (auto& r : results)
+    if (r.surface) decoded_.emplace(r.key, std::move(r));
+#endif
 }
 
 PictureCache::Key PictureCache::KeyFor(const PictureRequest& r) {

@@ -46,6 +46,16 @@ class PictureCache : public PicturePreparer {
   static std::size_t BudgetFor(Vector2Int screen);
   void Clear();
 
+  // Decodes at once, on several threads, the pictures of the coming draws (in drawing order) that
+  // no raster serves yet; the draws then take them instead of decoding one by one. The cache sees
+  // the same calls as without it, so what is drawn and kept does not change. Off by default: in a
+  // window the worker makes them ahead; headless, a screenshot is drawn in one go.
+  void SetDecodeInParallel(bool on) { parallel_ = on; }
+  bool decodesInParallel() const { return parallel_; }
+  void DecodeAhead(const std::vector<PictureRequest>& coming);
+  // Ends what DecodeAhead made for this draw: what no draw took is dropped.
+  void EndDecodeAhead() { decoded_.clear(); }
+
   void Want(std::vector<PictureRequest> pictures) override;
   // Work between frames, after a frame is drawn: drops the pictures no longer wanted that the
   // frame did not draw, makes textures of the rasters the worker has finished (two at most, as
@@ -84,8 +94,13 @@ class PictureCache : public PicturePreparer {
   void TakeFinished();
   void Feed();
 
+  // The raster a draw would make now for the picture at `drawn`, when none serves (else false).
+  bool NewRasterKey(const std::filesystem::path& file, Vector2 drawn, Key& key) const;
+
   SDL_Renderer* renderer_;
   LruCache<Key, Raster> cache_;
+  bool parallel_ = false;
+  std::map<Key, RasterWorker::Result> decoded_;  // by DecodeAhead, for the draws of this frame
   std::set<std::string> failed_;
   std::size_t usedThisFrame_ = 0;
   std::uint64_t frame_ = 1;
