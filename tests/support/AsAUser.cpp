@@ -34,7 +34,8 @@ void WriteAll(int fd, const std::string& bytes) {
 
 std::string RunAsAUser(const fs::path& fixture, const std::function<std::string()>& body) {
   const bool root = ::geteuid() == 0;
-  if (root) {
+  std::error_code ec;
+  if (root && fs::exists(fixture, ec)) {
     GiveAway(fixture);
     for (const auto& e : fs::recursive_directory_iterator(fixture)) GiveAway(e.path());
   }

@@ -1,21 +1,17 @@
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TestComponents.h"
 #include "platform/app/Application.h"
 #include "platform/data/Check.h"
+#include "support/AsAUser.h"
 
 using namespace Brennik::Platform;
 namespace fs = std::filesystem;
@@ -44,59 +40,18 @@ CheckReport Check(const fs::path& assets) {
   return CheckAssets(assets, registry);
 }
 
-constexpr uid_t kNobody = 65534;
-
-// Permissions do not stop root, and CI runs as root: there the check runs in a child that has
-// become "nobody", owner of the fixture, so a mode-000 file or folder stops it as it stops any
-// other user. The child sends back the scene count and the errors, or what it threw.
+// Permissions do not stop root, and CI runs as root: there the check runs as "nobody", owner of
+// the fixture, so a mode-000 file or folder stops it as it stops any other user. The child sends
+// back the scene count and the errors.
 CheckReport CheckAsAUser(const fs::path& assets, const fs::path& fixture) {
   if (::geteuid() != 0) return Check(assets);
-  std::error_code ec;
-  if (fs::exists(fixture, ec)) {
-    if (::lchown(fixture.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot give the fixture away");
-    for (const auto& e : fs::recursive_directory_iterator(fixture))
-      if (::lchown(e.path().c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot give the fixture away");
-  }
-  int out[2];
-  if (::pipe(out) != 0) throw std::runtime_error("no pipe");
-  const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("no fork");
-  if (child == 0) {
-    ::close(out[0]);
+  const std::string bytes = Brennik::Testing::RunAsAUser(fixture, [&] {
+    const CheckReport report = Check(assets);
     std::ostringstream text;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-      text << "!cannot become nobody: " << std::strerror(errno);
-    } else {
-      try {
-        const CheckReport report = Check(assets);
-        text << report.scenes << '\n';
-        for (const auto& e : report.errors) text << e.size() << '\n' << e;
-      } catch (const std::exception& e) {
-        text << "!" << e.what();
-      }
-    }
-    const std::string bytes = text.str();
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-      const ssize_t n = ::write(out[1], bytes.data() + sent, bytes.size() - sent);
-      if (n <= 0) ::_exit(2);
-      sent += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(out[1]);
-  std::string bytes;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the check's child failed");
-  if (!bytes.empty() && bytes[0] == '!') throw std::runtime_error(bytes.substr(1));
+    text << report.scenes << '\n';
+    for (const auto& e : report.errors) text << e.size() << '\n' << e;
+    return text.str();
+  });
   std::istringstream in(bytes);
   CheckReport report;
   in >> report.scenes;
