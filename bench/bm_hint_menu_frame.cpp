@@ -7,9 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/GameComponents.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/app/Application.h"
+#include "BenchGame.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/render/DrawList.h"
@@ -21,36 +19,11 @@ using namespace Brennik;
 using namespace Brennik::Platform;
 
 // The main game from a fresh save, the tutorial closed and the hint menu open.
-struct HintMenuOverRoom {
-  std::filesystem::path saves = std::filesystem::temp_directory_path() / "moocafe-bench-hint-menu";
-  HeadlessBackend backend{{540, 960}, "", MOOCAFE_ASSETS_DIR};
-  std::unique_ptr<Application> app;
-  ScriptCommands commands;
-  std::unique_ptr<ScriptRunner> runner;
-
-  HintMenuOverRoom() {
-    std::filesystem::remove_all(saves);
-    AppOptions options;
-    options.assets = MOOCAFE_ASSETS_DIR;
-    options.scene = "MainGame";
-    options.dataPath = saves;
-    options.registerComponents = Scripts::RegisterGameComponents;
-    options.adNetwork = [] { return std::make_shared<Ads::SimulatedAdNetwork>(); };
-    app = std::make_unique<Application>(backend, options);
-    RegisterPlatformScriptCommands(commands);
-    Scripts::RegisterGameScriptCommands(commands);
-    app->Start();
-    runner = std::make_unique<ScriptRunner>(*app, commands, saves);
-    for (const char* line : {"wait 0.2", "wait-input", "tap-until-missing OkButton", "tap OpenHintMenuButton",
-                             "wait-input", "expect-exists HintMenuCanvas", "wait 1"})
-      runner->RunLine(line);
-  }
-  ~HintMenuOverRoom() {
-    runner.reset();
-    app->Quit();
-    app.reset();
-    std::filesystem::remove_all(saves);
-  }
+struct HintMenuOverRoom : Bench::BenchGame {
+  HintMenuOverRoom()
+      : BenchGame("hint-menu", "MainGame",
+                  {"wait 0.2", "wait-input", "tap-until-missing OkButton", "tap OpenHintMenuButton", "wait-input",
+                   "expect-exists HintMenuCanvas", "wait 1"}) {}
 };
 
 void BM_HintMenuFrame(benchmark::State& state) {

@@ -11,9 +11,7 @@
 #include <memory>
 #include <thread>
 
-#include "game/GameComponents.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/app/Application.h"
+#include "BenchGame.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptRunner.h"
@@ -28,36 +26,11 @@ using namespace Brennik::Platform;
 using Clock = std::chrono::steady_clock;
 
 // The main game from a fresh save with the tutorial closed, the counter on screen and drawn.
-struct AtTheCounter {
-  std::filesystem::path saves = std::filesystem::temp_directory_path() / "moocafe-bench-room-move";
-  HeadlessBackend backend{{540, 960}, "", MOOCAFE_ASSETS_DIR};
-  std::unique_ptr<Application> app;
-  ScriptCommands commands;
-  std::unique_ptr<ScriptRunner> runner;
-
-  explicit AtTheCounter(bool warm) {
-    std::filesystem::remove_all(saves);
-    backend.SetPictureWarmup(warm);
-    AppOptions options;
-    options.assets = MOOCAFE_ASSETS_DIR;
-    options.scene = "MainGame";
-    options.dataPath = saves;
-    options.registerComponents = Scripts::RegisterGameComponents;
-    options.adNetwork = [] { return std::make_shared<Ads::SimulatedAdNetwork>(); };
-    app = std::make_unique<Application>(backend, options);
-    RegisterPlatformScriptCommands(commands);
-    Scripts::RegisterGameScriptCommands(commands);
-    app->Start();
-    runner = std::make_unique<ScriptRunner>(*app, commands, saves);
-    for (const char* line : {"wait 0.2", "wait-input", "tap-until-missing OkButton", "wait-input"})
-      runner->RunLine(line);
+struct AtTheCounter : Bench::BenchGame {
+  explicit AtTheCounter(bool warm)
+      : BenchGame("room-move", "MainGame", {"wait 0.2", "wait-input", "tap-until-missing OkButton", "wait-input"},
+                  [warm](HeadlessBackend& b) { b.SetPictureWarmup(warm); }) {
     Draw();
-  }
-  ~AtTheCounter() {
-    runner.reset();
-    app->Quit();
-    app.reset();
-    std::filesystem::remove_all(saves);
   }
   void Draw() { backend.drawer().Draw(BuildDrawList(app->world())); }
   // Idle frames at the pace of a window until the warm-up has nothing left to do.

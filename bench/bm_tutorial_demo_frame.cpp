@@ -8,9 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/GameComponents.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/app/Application.h"
+#include "BenchGame.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/render/DrawList.h"
@@ -22,37 +20,12 @@ using namespace Brennik;
 using namespace Brennik::Platform;
 
 // The main game from a fresh save with the tutorial on its fourth page, the demo running.
-struct TutorialDemo {
-  std::filesystem::path saves = std::filesystem::temp_directory_path() / "moocafe-bench-tutorial-demo";
-  HeadlessBackend backend{{540, 960}, "", MOOCAFE_ASSETS_DIR};
-  std::unique_ptr<Application> app;
-  ScriptCommands commands;
-  std::unique_ptr<ScriptRunner> runner;
-
-  TutorialDemo() {
-    std::filesystem::remove_all(saves);
-    AppOptions options;
-    options.assets = MOOCAFE_ASSETS_DIR;
-    options.scene = "Title";
-    options.dataPath = saves;
-    options.registerComponents = Scripts::RegisterGameComponents;
-    options.adNetwork = [] { return std::make_shared<Ads::SimulatedAdNetwork>(); };
-    app = std::make_unique<Application>(backend, options);
-    RegisterPlatformScriptCommands(commands);
-    Scripts::RegisterGameScriptCommands(commands);
-    app->Start();
-    runner = std::make_unique<ScriptRunner>(*app, commands, saves);
-    for (const char* line :
-         {"wait 0.5", "tap StartGameButton", "wait-input", "expect-exists HowToCanvas", "tap OkButton", "wait-input",
-          "tap OkButton", "wait-input", "tap OkButton", "wait-input", "expect-exists HowToPage4", "wait 1"})
-      runner->RunLine(line);
-  }
-  ~TutorialDemo() {
-    runner.reset();
-    app->Quit();
-    app.reset();
-    std::filesystem::remove_all(saves);
-  }
+struct TutorialDemo : Bench::BenchGame {
+  TutorialDemo()
+      : BenchGame(
+            "tutorial-demo", "Title",
+            {"wait 0.5", "tap StartGameButton", "wait-input", "expect-exists HowToCanvas", "tap OkButton", "wait-input",
+             "tap OkButton", "wait-input", "tap OkButton", "wait-input", "expect-exists HowToPage4", "wait 1"}) {}
 };
 
 void BM_TutorialDemoFrame(benchmark::State& state) {
