@@ -95,13 +95,14 @@ void Application::CreateWorld() {
 
 void Application::InstallAdNetwork(World& w, const AppContext& ctx) {
   Ads::AdNetworkOptions ads;
-  ads.delaySeconds = ctx.SettingNumber("ads.simulatedDelaySeconds", ctx.isHeadless ? 0 : 0.5);
+  const bool scripted = backend_.manualClock();
+  ads.delaySeconds = ctx.SettingNumber("ads.simulatedDelaySeconds", scripted ? 0 : 0.5);
   ads.fill = ctx.SettingBool("ads.simulatedFill", true);
   const double countdown = ctx.SettingNumber("ads.simulatedCountdownSeconds", 5);
   ads.countdownSeconds = static_cast<int>(std::clamp(countdown, 0.0, 3600.0));
   ads.pausesApp = ctx.SettingBool("ads.simulatedPausesApp", true);
-  // Headless, the play script says when an advert is watched.
-  ads.autoEarn = !ctx.isHeadless;
+  // Under a play script, the script says when an advert is watched.
+  ads.autoEarn = !scripted;
   ads.reachable = [&ctx] { return ctx.internetReachability != NetworkReachability::NotReachable; };
   auto network = options_.adNetwork ? options_.adNetwork() : nullptr;
   w.Install(std::make_shared<Ads::AdNetwork>(w, std::move(network), std::move(ads)));

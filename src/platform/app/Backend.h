@@ -55,6 +55,9 @@ class Backend {
   // For play scripts, in a window as well as headless: from now on the clock moves only by
   // AdvanceClock, and injected events are delivered by the next PollEvents (after real ones).
   virtual void UseManualClock() = 0;
+  // Whether a play script drives the clock: then the script, not real time, says when an answer
+  // of the simulated ad network comes and when an advert is watched, in a window as headless.
+  virtual bool manualClock() const { return headless(); }
   virtual void AdvanceClock(double seconds) = 0;
   virtual void Inject(const PlatformEvent& event) = 0;
 };

@@ -42,6 +42,7 @@ class WindowBackend : public Backend {
   AudioDevice& Audio() override;
   bool OpenURL(const std::string& url) override;
   bool headless() const override { return false; }
+  bool manualClock() const override { return manual_; }
   std::vector<std::string> PreferredLocales() const override;
   PicturePreparer* Pictures() override;
 

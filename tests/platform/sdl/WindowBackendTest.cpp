@@ -124,7 +124,9 @@ TEST(WindowBackend, ManualClockAndInjectedEventsForPlayScripts) {
   VirtualDisplay display;
   if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
   WindowBackend window({270, 480});
+  EXPECT_FALSE(window.manualClock());
   window.UseManualClock();
+  EXPECT_TRUE(window.manualClock());  // the ad network then answers at once and waits for the script
   const double t = window.Now();
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_EQ(window.Now(), t);  // real time no longer moves it
