@@ -1,8 +1,5 @@
 #include "BenchGame.h"
 
-#include "game/GameComponents.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-
 namespace Brennik::Bench {
 
 using namespace Brennik::Platform;
@@ -13,13 +10,7 @@ BenchGame::BenchGame(const std::string& name, const std::string& scene, std::ini
       backend({540, 960}, "", MOOCAFE_ASSETS_DIR) {
   std::filesystem::remove_all(saves);
   if (prepare) prepare(backend);
-  AppOptions options;
-  options.assets = MOOCAFE_ASSETS_DIR;
-  options.scene = scene;
-  options.dataPath = saves;
-  options.registerComponents = Scripts::RegisterGameComponents;
-  options.adNetwork = [] { return std::make_shared<Ads::SimulatedAdNetwork>(); };
-  app = std::make_unique<Application>(backend, options);
+  app = std::make_unique<Application>(backend, GameOptions(scene, saves));
   RegisterPlatformScriptCommands(commands);
   Scripts::RegisterGameScriptCommands(commands);
   app->Start();

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "BenchGame.h"
 #include "game/GameComponents.h"
-#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/app/Application.h"
 #include "platform/core/World.h"
 #include "platform/data/Assets.h"
@@ -60,13 +60,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   try {
     WindowBackend backend({width, height}, "", MOOCAFE_ASSETS_DIR);
-    AppOptions options;
-    options.assets = MOOCAFE_ASSETS_DIR;
-    options.scene = "Title";
-    options.dataPath = saves;
-    options.registerComponents = Scripts::RegisterGameComponents;
-    options.adNetwork = [] { return std::make_shared<Ads::SimulatedAdNetwork>(); };
-    Application app(backend, options);
+    Application app(backend, Bench::GameOptions("Title", saves));
     ScriptCommands commands;
     RegisterPlatformScriptCommands(commands);
     Scripts::RegisterGameScriptCommands(commands);

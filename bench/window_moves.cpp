@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "BenchGame.h"
 #include "game/GameComponents.h"
-#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/app/Application.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/WindowBackend.h"
@@ -106,13 +106,7 @@ int main(int argc, char** argv) {
   const auto saves = std::filesystem::temp_directory_path() / "moocafe-window-moves";
   std::filesystem::remove_all(saves);
   PacedWindow backend({540, 960}, warm);
-  AppOptions options;
-  options.assets = MOOCAFE_ASSETS_DIR;
-  options.scene = "MainGame";
-  options.dataPath = saves;
-  options.registerComponents = Scripts::RegisterGameComponents;
-  options.adNetwork = [] { return std::make_shared<Ads::SimulatedAdNetwork>(); };
-  Application app(backend, options);
+  Application app(backend, Bench::GameOptions("MainGame", saves));
   ScriptCommands commands;
   RegisterPlatformScriptCommands(commands);
   Scripts::RegisterGameScriptCommands(commands);
