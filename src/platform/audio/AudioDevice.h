@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/data/Assets.h"
 
@@ -17,6 +18,9 @@ class AudioDevice {
   virtual void Resume(int voice) = 0;
   virtual void SetVolume(int voice, float volume) = 0;
   virtual bool IsPlaying(int voice) const = 0;  // false once stopped, ended or while paused
+  // The clips asked for so far, in order, by asset path, where the device keeps them (play
+  // scripts check them); null where it does not.
+  virtual const std::vector<std::string>* StartedClips() const { return nullptr; }
 };
 
 // The world's way to its audio device (set by the app; without one, sounds are dropped).

@@ -4,8 +4,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/World.h"
-#include "platform/headless/RecordingAudioDevice.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Image.h"
@@ -219,11 +219,12 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
                                                                    Quoted(lines[i].text));
                                }});
   r.Register("expect-sound", {"expect-sound CLIP", 1, 1, false, [](ScriptContext& c, const auto& a) {
-                                auto* rec = dynamic_cast<RecordingAudioDevice*>(&c.app.backend().Audio());
-                                if (!rec) throw ScriptFailure("expect-sound needs the headless backend");
-                                const auto& plays = rec->plays();
+                                const auto* started = c.app.backend().Audio().StartedClips();
+                                if (!started)
+                                  throw ScriptFailure("expect-sound: this backend keeps no record of sounds");
+                                const auto& plays = *started;
                                 for (std::size_t i = c.runner.soundMark(); i < plays.size(); ++i) {
-                                  if (plays[i].clip == a[0]) {
+                                  if (plays[i] == a[0]) {
                                     c.runner.soundMark() = i + 1;
                                     return;
                                   }
@@ -232,7 +233,7 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
                                 if (plays.size() > c.runner.soundMark()) {
                                   got.clear();
                                   for (std::size_t i = c.runner.soundMark(); i < plays.size(); ++i)
-                                    got += (got.empty() ? "" : ", ") + plays[i].clip;
+                                    got += (got.empty() ? "" : ", ") + plays[i];
                                 }
                                 throw ScriptFailure::Expected("sound " + a[0], got);
                               }});

@@ -8,6 +8,7 @@ int RecordingAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
   const double now = clock_();
   voices_[id] = Voice{clip->length, loop, volume, now};
   plays_.push_back({clip->path, now, id, loop, volume});
+  started_.push_back(clip->path);
   return id;
 }
 

@@ -27,6 +27,7 @@ class RecordingAudioDevice : public AudioDevice {
   void Resume(int voice) override;
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
+  const std::vector<std::string>* StartedClips() const override { return &started_; }
 
   const std::vector<PlayRecord>& plays() const { return plays_; }
   // How often a clip (by asset path) was started.
@@ -46,6 +47,7 @@ class RecordingAudioDevice : public AudioDevice {
   std::function<double()> clock_;
   std::map<int, Voice> voices_;
   std::vector<PlayRecord> plays_;
+  std::vector<std::string> started_;
   int nextVoice_ = 1;
 };
 

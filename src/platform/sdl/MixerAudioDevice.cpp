@@ -152,6 +152,7 @@ int MixerAudioDevice::PlayMusic(const AudioClip& clip, bool loop, float volume, 
 int MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
   if (!clip) return 0;
   const int voice = nextVoice_++;
+  if (keepStarted_) started_.push_back(clip->path);
   if (opener_.joinable()) {
     // One tune at a time, as when open: a tune asked for later ends the one waiting.
     if (IsMusic(clip))

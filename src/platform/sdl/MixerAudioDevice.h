@@ -34,6 +34,10 @@ class MixerAudioDevice : public AudioDevice {
   void Resume(int voice) override;
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
+  const std::vector<std::string>* StartedClips() const override { return keepStarted_ ? &started_ : nullptr; }
+  // From now on the clips asked for are kept, for a play script to check (not otherwise: a long
+  // session would only grow the list).
+  void KeepStartedClips() { keepStarted_ = true; }
 
   void SetAssetsRoot(std::filesystem::path root) { root_ = std::move(root); }
   // Whether the mixer is open (false while it is still opening, and when it could not be).
@@ -77,6 +81,8 @@ class MixerAudioDevice : public AudioDevice {
   std::vector<int> channelVoice_;  // channel -> the voice last started on it
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
   std::map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>> music_;
+  bool keepStarted_ = false;
+  std::vector<std::string> started_;
   int musicVoice_ = 0;  // the voice the music stream belongs to, 0 when none
   bool musicPaused_ = false;
   std::set<int> paused_;

@@ -221,6 +221,7 @@ void WindowBackend::UseManualClock() {
   if (manual_) return;
   manualNow_ = RealNow();
   manual_ = true;
+  audio_->KeepStartedClips();  // a play script may check the sounds
 }
 
 void WindowBackend::AdvanceClock(double seconds) {

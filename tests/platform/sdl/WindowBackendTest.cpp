@@ -12,9 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlHandles.h"
@@ -125,8 +128,15 @@ TEST(WindowBackend, ManualClockAndInjectedEventsForPlayScripts) {
   if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
   WindowBackend window({270, 480});
   EXPECT_FALSE(window.manualClock());
+  auto clip = std::make_shared<AudioClipAsset>();
+  clip->path = "audio/se/tap.ogg";
+  window.Audio().Play(clip, false, 1);
+  EXPECT_EQ(window.Audio().StartedClips(), nullptr);  // a player's session keeps no list of sounds
   window.UseManualClock();
-  EXPECT_TRUE(window.manualClock());  // the ad network then answers at once and waits for the script
+  EXPECT_TRUE(window.manualClock());    // the ad network then answers at once and waits for the script
+  window.Audio().Play(clip, false, 1);  // a script's expect-sound reads what was asked for from now on
+  ASSERT_NE(window.Audio().StartedClips(), nullptr);
+  EXPECT_EQ(*window.Audio().StartedClips(), std::vector<std::string>{"audio/se/tap.ogg"});
   const double t = window.Now();
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_EQ(window.Now(), t);  // real time no longer moves it
