@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "support/RunGame.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -8,13 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "support/RunGame.h"
+
 using Brennik::Testing::FreshDir;
 using Brennik::Testing::RunGame;
 
 namespace {
 
 const std::string kFixtures = MOOCAFE_FIXTURES_DIR;
-
 
 }  // namespace
 
@@ -25,8 +24,9 @@ TEST(Cli, CheckPassesOnGoodDataAndReportsBrokenDataPrecisely) {
 
   auto bad = RunGame("--check --assets " + kFixtures + "/broken");
   EXPECT_EQ(bad.code, 1);
-  EXPECT_NE(bad.output.find("scenes/Bad.json: object \"Root/Child\": component NoSuchComponent: unknown component type"),
-            std::string::npos)
+  EXPECT_NE(
+      bad.output.find("scenes/Bad.json: object \"Root/Child\": component NoSuchComponent: unknown component type"),
+      std::string::npos)
       << bad.output;
   EXPECT_NE(bad.output.find("scenes/Syntax.json: parse error at line 1"), std::string::npos) << bad.output;
 }
@@ -34,7 +34,7 @@ TEST(Cli, CheckPassesOnGoodDataAndReportsBrokenDataPrecisely) {
 TEST(Cli, HeadlessScriptTapsWaitsAndWritesAScreenshot) {
   const auto dir = FreshDir("shots");
   auto r = RunGame("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
-               kFixtures + "/cli/ok.play --screenshots " + dir.string());
+                   kFixtures + "/cli/ok.play --screenshots " + dir.string());
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "start.png")) << r.output;
   EXPECT_GT(std::filesystem::file_size(dir / "start.png"), 1000u);
@@ -53,9 +53,34 @@ TEST(Cli, AScriptSeesTheLogOfTheFirstSceneLoad) {
 TEST(Cli, FailingExpectationNamesFileAndLineAndExitsOne) {
   const auto dir = FreshDir("fail");
   auto r = RunGame("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() + " --script " +
-               kFixtures + "/cli/failing.play");
+                   kFixtures + "/cli/failing.play");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.output.find("failing.play:2: expected no active \"Cup\", got \"Cup\""), std::string::npos) << r.output;
+}
+
+TEST(Cli, AScreenshotThatCannotBeWrittenFailsTheRunAtItsLineNamingTheFile) {
+  // Screenshots are written while the script plays on: a write that fails after its line has
+  // run still fails the run, at that line, before any later failure.
+  const auto dir = FreshDir("shot-fails");
+  std::filesystem::create_directories(dir / "taken.png");
+  struct Case {
+    std::string script, line, file;
+  };
+  const std::vector<Case> cases = {
+      {"shot-full.play", "shot-full.play:3", "/dev/full"},
+      {"shot-folder.play", "shot-folder.play:2", (dir / "taken.png").string()},
+  };
+  for (const auto& c : cases) {
+    auto r = RunGame("--headless --assets " + kFixtures + "/cli --scene Start --save-dir " + dir.string() +
+                     " --script " + kFixtures + "/cli/" + c.script + " --screenshots " + dir.string());
+    EXPECT_EQ(r.code, 1) << c.script << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.line + ": expected a screenshot written to " + c.file + ", got an error"),
+              std::string::npos)
+        << c.script << "\n"
+        << r.output;
+    EXPECT_NE(r.output.find("cannot save the screenshot " + c.file + ": "), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("expected no active"), std::string::npos) << "a later line reported first\n" << r.output;
+  }
 }
 
 TEST(Cli, BadInputIsAOneLineErrorAndANonZeroExit) {
@@ -66,7 +91,8 @@ TEST(Cli, BadInputIsAOneLineErrorAndANonZeroExit) {
   const std::vector<Case> cases = {
       {"--headless --assets " + kFixtures + "/cli --scene Nowhere --script " + kFixtures + "/cli/ok.play",
        "scene \"Nowhere\" not found"},
-      {"--headless --assets " + kFixtures + "/cli --scene Start --script /nonexistent.play", "cannot read the play script"},
+      {"--headless --assets " + kFixtures + "/cli --scene Start --script /nonexistent.play",
+       "cannot read the play script"},
       {"--headless --assets " + kFixtures + "/broken --scene Syntax --script " + kFixtures + "/cli/ok.play",
        "scenes/Syntax.json: parse error"},
       {"--headless --scene Start", "--headless needs --script"},
@@ -76,7 +102,8 @@ TEST(Cli, BadInputIsAOneLineErrorAndANonZeroExit) {
        "missing-name.play:2: expected an active object \"Saucer\", got none"},
       {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/tap-until-missing.play",
        "tap-until-missing.play:2: expected \"Cup\" gone after 3 taps, got still there"},
-      {"--headless --assets " + kFixtures + "/cli --scene NoInput --script " + kFixtures + "/cli/tap-until-missing.play",
+      {"--headless --assets " + kFixtures + "/cli --scene NoInput --script " + kFixtures +
+           "/cli/tap-until-missing.play",
        "tap-until-missing.play:2: expected input open to tap \"Cup\" within 30 s, got still closed"},
       {"--headless --assets " + kFixtures + "/cli --scene Start --script " + kFixtures + "/cli/bad-number.play",
        "bad-number.play:1: expected seconds, got \"soon\""},
@@ -90,7 +117,8 @@ TEST(Cli, BadInputIsAOneLineErrorAndANonZeroExit) {
        "cli: is a folder, not a play script"},
       {"--headless --assets " + kFixtures + "/cli --scene Start --script /dev/zero",
        "/dev/zero:1: a line longer than 65536 characters"},
-      {"--window 12 --headless --assets " + kFixtures + "/cli --script " + kFixtures + "/cli/ok.play", "--window takes WxH"},
+      {"--window 12 --headless --assets " + kFixtures + "/cli --script " + kFixtures + "/cli/ok.play",
+       "--window takes WxH"},
   };
   for (const auto& c : cases) {
     auto r = RunGame(c.args + " --save-dir " + dir.string());

@@ -28,7 +28,12 @@ void HeadlessBackend::CreateSurface() {
   // The renderer's textures go with it, so the drawer (and its caches) is made anew as well.
   drawer_.reset();
   renderer_.reset();
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, size_.x, size_.y, 32, SDL_PIXELFORMAT_RGBA32));
+  // The surface draws into a pooled frame, so a screenshot can take the pixels without a copy.
+  frames_ = ScreenFramePool(size_);
+  frame_ = frames_.Take();
+  frameTaken_ = false;
+  surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(frame_->pixels.data(), size_.x, size_.y, 32, frame_->pitch(),
+                                                    SDL_PIXELFORMAT_RGBA32));
   if (!surface_) throw std::runtime_error(std::string("cannot make the headless screen: ") + SDL_GetError());
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw std::runtime_error(std::string("cannot draw on the headless screen: ") + SDL_GetError());
@@ -94,6 +99,13 @@ const DrawList& HeadlessBackend::lastFrame() {
 
 void HeadlessBackend::Render() {
   if (drawn_) return;
+  if (frameTaken_) {
+    // Every draw paints the whole screen, so what a recycled frame held does not matter. The
+    // renderer has flushed its commands (at the last present), and reads `pixels` as it draws.
+    frame_ = frames_.Take();
+    surface_->pixels = frame_->pixels.data();
+    frameTaken_ = false;
+  }
   drawer_->Draw(lastFrame());
   SDL_RenderPresent(renderer_.get());
   drawn_ = true;
@@ -107,6 +119,12 @@ bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
   if (WritePngFast(surface_.get(), file, error)) return true;
   Debug::LogError("cannot save the screenshot " + file.string() + ": " + error);
   return false;
+}
+
+std::shared_ptr<const ScreenFrame> HeadlessBackend::TakeFrame() {
+  Render();
+  frameTaken_ = true;
+  return frame_;
 }
 
 std::array<std::uint8_t, 4> HeadlessBackend::PixelAt(int x, int y) {

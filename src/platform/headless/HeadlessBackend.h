@@ -9,6 +9,7 @@
 
 #include "platform/app/Backend.h"
 #include "platform/headless/RecordingAudioDevice.h"
+#include "platform/headless/ScreenFrame.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -40,6 +41,9 @@ class HeadlessBackend : public Backend {
   void PresentLazily(const std::function<DrawList()>& build) override;
   void FreezeFrame() override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
+  // The last presented frame, drawn if needed, for a screenshot written elsewhere: the holder
+  // owns those pixels from now on (the screen draws its next frame into another buffer).
+  std::shared_ptr<const ScreenFrame> TakeFrame();
   AudioDevice& Audio() override { return audio_; }
   // Records the address as opened; https:// only, as in the window.
   bool OpenURL(const std::string& url) override;
@@ -77,6 +81,9 @@ class HeadlessBackend : public Backend {
   Rect safeArea_;
   std::filesystem::path font_;
   std::filesystem::path assets_;
+  ScreenFramePool frames_{{1, 1}};
+  std::shared_ptr<ScreenFrame> frame_;  // the pixels surface_ draws into
+  bool frameTaken_ = false;             // frame_ went to a screenshot: the next draw takes another
   SurfacePtr surface_;
   RendererPtr renderer_;
   std::unique_ptr<DrawListRenderer> drawer_;

@@ -48,7 +48,9 @@ double Number(const std::string& s, const char* what, double lo, double hi) {
 }
 
 double Seconds(const std::string& s) { return Number(s, "seconds", 0, kMaxSeconds); }
-float Pixel(const std::string& s, const char* what) { return static_cast<float>(Number(s, what, -kMaxPixel, kMaxPixel)); }
+float Pixel(const std::string& s, const char* what) {
+  return static_cast<float>(Number(s, what, -kMaxPixel, kMaxPixel));
+}
 int Count(const std::string& s) {
   const double v = Number(s, "a count", 0, kMaxCount);
   if (v != std::floor(v)) throw ScriptFailure::Expected("a whole count", Quoted(s));
@@ -110,32 +112,29 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
                        GameObject& o = Active(c, a[0]);
                        c.runner.TapAt(c.runner.PointOf(o));
                      }});
-  r.Register(
-      "tap-at",
-      {"tap-at X Y", 2, 2, false, [](ScriptContext& c, const auto& a) {
-         c.runner.TapAt({Pixel(a[0], "a pixel x"), Pixel(a[1], "a pixel y")});
-       }});
+  r.Register("tap-at", {"tap-at X Y", 2, 2, false, [](ScriptContext& c, const auto& a) {
+                          c.runner.TapAt({Pixel(a[0], "a pixel x"), Pixel(a[1], "a pixel y")});
+                        }});
   r.Register("press", {"press NAME", 1, 1, false, [](ScriptContext& c, const auto& a) { Press(c, a[0], true); }});
   r.Register("release", {"release NAME", 1, 1, false, [](ScriptContext& c, const auto& a) { Press(c, a[0], false); }});
-  r.Register("tap-until-missing", {"tap-until-missing NAME [MAX]", 1, 2, false, [](ScriptContext& c, const auto& a) {
-                                     const int max = a.size() > 1 ? Count(a[1]) : 20;
-                                     for (int taps = 0;; ++taps) {
-                                       const bool open = c.runner.WaitInput(30);
-                                       GameObject* o = c.runner.FindActive(a[0]);
-                                       if (!o) return;
-                                       // A gate that stays closed is reported now, not after MAX more waits.
-                                       if (!open)
-                                         throw ScriptFailure::Expected("input open to tap " + Quoted(a[0]) + " within 30 s",
-                                                                       "still closed");
-                                       if (taps >= max)
-                                         throw ScriptFailure::Expected(
-                                             Quoted(a[0]) + " gone after " + std::to_string(max) + " taps",
-                                             "still there");
-                                       c.runner.TapAt(c.runner.PointOf(*o));
-                                     }
-                                   }});
-  r.Register("wait", {"wait SECONDS", 1, 1, false,
-                      [](ScriptContext& c, const auto& a) { c.runner.Wait(Seconds(a[0])); }});
+  r.Register("tap-until-missing",
+             {"tap-until-missing NAME [MAX]", 1, 2, false, [](ScriptContext& c, const auto& a) {
+                const int max = a.size() > 1 ? Count(a[1]) : 20;
+                for (int taps = 0;; ++taps) {
+                  const bool open = c.runner.WaitInput(30);
+                  GameObject* o = c.runner.FindActive(a[0]);
+                  if (!o) return;
+                  // A gate that stays closed is reported now, not after MAX more waits.
+                  if (!open)
+                    throw ScriptFailure::Expected("input open to tap " + Quoted(a[0]) + " within 30 s", "still closed");
+                  if (taps >= max)
+                    throw ScriptFailure::Expected(Quoted(a[0]) + " gone after " + std::to_string(max) + " taps",
+                                                  "still there");
+                  c.runner.TapAt(c.runner.PointOf(*o));
+                }
+              }});
+  r.Register("wait",
+             {"wait SECONDS", 1, 1, false, [](ScriptContext& c, const auto& a) { c.runner.Wait(Seconds(a[0])); }});
   r.Register("wait-input", {"wait-input [SECONDS]", 0, 1, false, [](ScriptContext& c, const auto& a) {
                               const double limit = a.empty() ? 30 : Seconds(a[0]);
                               if (!c.runner.WaitInput(limit))
@@ -159,8 +158,7 @@ void RegisterPlatformScriptCommands(ScriptCommands& r) {
   r.Register("screenshot", {"screenshot FILE", 1, 1, false, [](ScriptContext& c, const auto& a) {
                               const auto path = c.runner.ScreenshotPath(a[0]);
                               if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-                              if (!c.app.backend().SaveScreenshot(path))
-                                throw ScriptFailure::Expected("a screenshot written to " + path.string(), "an error");
+                              c.runner.SaveScreenshot(path);
                             }});
   r.Register("expect-scene", {"expect-scene NAME", 1, 1, false, [](ScriptContext& c, const auto& a) {
                                 const auto& now = c.world().sceneManager().activeSceneName();

@@ -7,7 +7,9 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
+#include "platform/core/Debug.h"
 #include "platform/core/World.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/PlaySummary.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/ScreenPoint.h"
@@ -86,7 +88,31 @@ std::filesystem::path ScriptRunner::ScreenshotPath(const std::string& file) cons
   return screenshots_.empty() ? rel : screenshots_ / rel;
 }
 
+void ScriptRunner::SaveScreenshot(const std::filesystem::path& file) {
+  if (auto* headless = dynamic_cast<HeadlessBackend*>(&app_.backend())) {
+    shots_.Write(file, headless->TakeFrame(), line_);
+    return;
+  }
+  if (!app_.backend().SaveScreenshot(file))
+    throw ScriptFailure::Expected("a screenshot written to " + file.string(), "an error");
+}
+
+std::optional<std::pair<int, std::string>> ScriptRunner::FinishScreenshots() {
+  const auto failures = shots_.Finish();
+  for (const auto& f : failures) Debug::LogError("cannot save the screenshot " + f.file.string() + ": " + f.error);
+  if (failures.empty()) return std::nullopt;
+  const auto& first = failures.front();
+  return std::pair{
+      first.tag,
+      std::string(ScriptFailure::Expected("a screenshot written to " + first.file.string(), "an error").what())};
+}
+
 void ScriptRunner::RunLine(const std::string& raw) {
+  Execute(raw);
+  if (auto failed = FinishScreenshots()) throw ScriptFailure(failed->second);
+}
+
+void ScriptRunner::Execute(const std::string& raw) {
   std::string line = raw;
   if (auto hash = line.find('#'); hash != std::string::npos) {
     // A '#' starts a comment only at the start of a word, so texts like "#1" survive in quotes-free
@@ -153,26 +179,26 @@ int ScriptRunner::Run(const std::filesystem::path& script) {
   };
   std::string line;
   int number = 0;
+  std::optional<std::pair<int, std::string>> failure;  // the line and what went wrong there
   for (LineRead read; (read = ReadLine(in, line)) != LineRead::End;) {
-    ++number;
+    line_ = ++number;
     try {
       if (read == LineRead::TooLong)
         throw ScriptFailure("a line longer than " + std::to_string(kMaxLine) + " characters");
-      RunLine(line);
+      Execute(line);
     } catch (const std::exception& e) {
-      std::cerr << script.string() << ":" << number << ": " << e.what() << "\n";
-      summary();
-      return 1;
+      failure = {number, e.what()};
+      break;
     }
-    if (ended_) break;
+    if (ended_ || shots_.HasFailure()) break;
   }
-  if (in.bad()) {
-    std::cerr << script.string() << ":" << number << ": cannot read the play script further\n";
-    summary();
-    return 1;
-  }
+  if (!failure && in.bad()) failure = {number, "cannot read the play script further"};
+  // The run ends only once every screenshot is on disk. One that failed before the line that
+  // failed is the failure, as it would have been had it been written at once.
+  if (auto shot = FinishScreenshots(); shot && (!failure || shot->first < failure->first)) failure = shot;
+  if (failure) std::cerr << script.string() << ":" << failure->first << ": " << failure->second << "\n";
   summary();
-  return 0;
+  return failure ? 1 : 0;
 }
 
 }  // namespace Brennik::Platform

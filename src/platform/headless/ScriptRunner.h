@@ -1,10 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/LogRecorder.h"
 #include "platform/core/Math.h"
+#include "platform/headless/ScreenshotWriter.h"
 #include "platform/script/ScriptCommands.h"
 #include "platform/script/ScriptHost.h"
 
@@ -22,7 +25,7 @@ class ScriptRunner : public ScriptHost {
 
   // 0 when every line ran and every expectation held, else 1 (the message on stderr).
   int Run(const std::filesystem::path& script);
-  // Runs one line (for tests); throws ScriptFailure.
+  // Runs one line (for tests), its screenshots written when it returns; throws ScriptFailure.
   void RunLine(const std::string& line);
 
   // ScriptHost: what commands use.
@@ -34,6 +37,9 @@ class ScriptRunner : public ScriptHost {
   GameObject* FindAny(const std::string& name) const override;
   Vector2 PointOf(GameObject& object) const override;
   std::filesystem::path ScreenshotPath(const std::string& file) const override;
+  // Headless, the frame goes to a writer thread and the script plays on; elsewhere it is written
+  // before this returns.
+  void SaveScreenshot(const std::filesystem::path& file) override;
   std::vector<LoggedLine> logLines() const override { return log_.Lines(); }
   std::size_t& logMark() override { return logMark_; }
   std::size_t& soundMark() override { return soundMark_; }
@@ -41,6 +47,10 @@ class ScriptRunner : public ScriptHost {
   void SetEnded() { ended_ = true; }
 
  private:
+  void Execute(const std::string& line);
+  // Waits for the screenshots under way; the first that failed as the failure of its line.
+  std::optional<std::pair<int, std::string>> FinishScreenshots();
+
   Application& app_;
   const ScriptCommands& commands_;
   std::filesystem::path screenshots_;
@@ -49,6 +59,8 @@ class ScriptRunner : public ScriptHost {
   std::size_t soundMark_ = 0;
   bool ended_ = false;
   long frames_ = 0;  // frames run by the script, over restarts too
+  int line_ = 0;     // the script line running, for a screenshot that fails later
+  ScreenshotWriter shots_;
 };
 
 // tap, tap-at, press, release, tap-until-missing, wait, wait-input, pause, resume, quit, restart,

@@ -27,6 +27,9 @@ class ScriptHost {
   virtual GameObject* FindAny(const std::string& name) const = 0;
   virtual Vector2 PointOf(GameObject& object) const = 0;
   virtual std::filesystem::path ScreenshotPath(const std::string& file) const = 0;
+  // Writes the current frame to `file` as a PNG, or starts to: a write that fails later fails the
+  // run at the line that asked for it. Throws ScriptFailure for a failure known at once.
+  virtual void SaveScreenshot(const std::filesystem::path& file) = 0;
   virtual std::vector<LoggedLine> logLines() const = 0;
   virtual std::size_t& logMark() = 0;
   virtual std::size_t& soundMark() = 0;

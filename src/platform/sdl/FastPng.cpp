@@ -22,10 +22,10 @@ void OnPngError(png_structp png, png_const_charp message) {
 void OnPngWarning(png_structp, png_const_charp) {}
 
 // libpng jumps out of this function on an error, so it holds nothing that needs destroying.
-bool Write(png_structp png, png_infop info, std::FILE* out, SDL_Surface* rgba, const std::vector<png_bytep>& rows) {
+bool Write(png_structp png, png_infop info, std::FILE* out, int width, int height, const std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, out);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h), 8,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // No row filter and the fastest deflate level: on flat game art this is both the quickest and
   // about the smallest (measured on the game's screenshots).
@@ -38,17 +38,8 @@ bool Write(png_structp png, png_infop info, std::FILE* out, SDL_Surface* rgba, c
 }
 }  // namespace
 
-bool WritePngFast(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
-  SurfacePtr converted;
-  SDL_Surface* rgba = surface;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) {
-      error = SDL_GetError();
-      return false;
-    }
-    rgba = converted.get();
-  }
+bool WritePngFast(const std::uint8_t* rgba, int width, int height, int pitch, const std::filesystem::path& file,
+                  std::string& error) {
   std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.string().c_str(), "wb"));
   if (!out) {
     error = "cannot open the file for writing";
@@ -61,18 +52,33 @@ bool WritePngFast(SDL_Surface* surface, const std::filesystem::path& file, std::
     error = "out of memory";
     return false;
   }
-  if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-  std::vector<png_bytep> rows(static_cast<std::size_t>(rgba->h));
-  for (int y = 0; y < rgba->h; ++y)
-    rows[static_cast<std::size_t>(y)] =
-        static_cast<png_bytep>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-  const bool ok = Write(png, info, out.get(), rgba, rows);
-  if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+    rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(rgba) + static_cast<std::ptrdiff_t>(y) * pitch;
+  const bool ok = Write(png, info, out.get(), width, height, rows);
   png_destroy_write_struct(&png, &info);
   if (std::fclose(out.release()) != 0 && ok) {
     error = "cannot finish writing the file";
     return false;
   }
+  return ok;
+}
+
+bool WritePngFast(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
+  SurfacePtr converted;
+  SDL_Surface* rgba = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) {
+      error = SDL_GetError();
+      return false;
+    }
+    rgba = converted.get();
+  }
+  if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
+  const bool ok =
+      WritePngFast(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, file, error);
+  if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
   return ok;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/data/Assets.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/ScreenshotWriter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
@@ -212,6 +213,60 @@ TEST(HeadlessRender, ScreenshotIsAPngOfTheLastFrame) {
     EXPECT_EQ(p, backend.PixelAt(x, y)) << x << "," << y;
   }
   Near(backend.PixelAt(220, 480), {0, 0, 255, 255});
+}
+
+TEST(HeadlessRender, ATakenFrameKeepsItsPixelsWhileTheScreenDrawsOnAndIsWrittenAsTaken) {
+  Pictures pictures;
+  pictures.Write("sprites/block.svg", kBlock);
+  Scene scene(pictures.root());
+  scene.Sprite("sprites/block.svg", {0, 0, 0});
+  HeadlessBackend backend({540, 960});
+  backend.Present(BuildDrawList(scene.world));
+  const std::vector<std::pair<int, int>> points = {{5, 5}, {220, 480}, {320, 480}};
+  std::vector<Rgba> first;
+  for (auto [x, y] : points) first.push_back(backend.PixelAt(x, y));
+  ScreenshotWriter writer;
+  auto taken = backend.TakeFrame();
+  ASSERT_TRUE(taken);
+  writer.Write(pictures.root() / "first.png", taken, 7);
+  // The next frames are drawn while the writer may still be encoding the first.
+  struct Next {
+    Color background;
+    Rgba pixel;
+    const char* file;
+  };
+  for (const Next& next :
+       {Next{{1, 0, 0, 1}, {255, 0, 0, 255}, "red.png"}, Next{{0, 0, 0, 1}, {0, 0, 0, 255}, "black.png"}}) {
+    scene.camera->backgroundColor = next.background;
+    backend.Present(BuildDrawList(scene.world));
+    Near(backend.PixelAt(5, 5), next.pixel);
+    writer.Write(pictures.root() / next.file, backend.TakeFrame(), 8);
+  }
+  EXPECT_TRUE(writer.Finish().empty());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto [x, y] = points[i];
+    const std::uint8_t* p = taken->pixels.data() + y * taken->pitch() + x * 4;
+    EXPECT_EQ((Rgba{p[0], p[1], p[2], p[3]}), first[i]) << x << "," << y;
+  }
+  for (const auto& [file, corner] : {std::pair{"first.png", first[0]}, std::pair{"red.png", Rgba{255, 0, 0, 255}},
+                                     std::pair{"black.png", Rgba{0, 0, 0, 255}}}) {
+    SurfacePtr png(IMG_Load((pictures.root() / file).string().c_str()));
+    ASSERT_TRUE(png) << file;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_TRUE(rgba);
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + 5 * rgba->pitch + 5 * 4;
+    Near(Rgba{p[0], p[1], p[2], p[3]}, corner);
+  }
+
+  // A write that fails names its file and keeps the caller's tag; the next Finish starts afresh.
+  writer.Write(pictures.root() / "no-such-folder" / "x.png", backend.TakeFrame(), 9);
+  const auto failures = writer.Finish();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].file, pictures.root() / "no-such-folder" / "x.png");
+  EXPECT_EQ(failures[0].tag, 9);
+  EXPECT_FALSE(failures[0].error.empty());
+  EXPECT_FALSE(writer.HasFailure());
+  EXPECT_TRUE(writer.Finish().empty());
 }
 
 TEST(HeadlessRender, MissingPictureIsReportedOnceByName) {
