@@ -176,7 +176,7 @@ struct Opened {
   bool readOnly = false;
 };
 
-// The file, set up for saving: WAL journal, full sync. Where the file or its folder may only be
+// The file, set up for saving: WAL journal, synced at checkpoints. Where the file or its folder may only be
 // read, a connection that reads it; `readOnly` is set before that one is tried, so a failure of it
 // is known as one of a file that may only be read.
 Opened Open(const fs::path& file, bool& readOnly) {
@@ -205,14 +205,17 @@ Opened Open(const fs::path& file, bool& readOnly) {
     connection.reset();
     return {OpenToRead(file), true};
   }
-  Pragma(db, "PRAGMA synchronous=FULL");
+  // A commit is in the journal, and so survives the process being killed, as soon as it returns;
+  // only a loss of power may take back the last ones (never half of one). Syncing every commit
+  // made the saves of a busy frame wait for the disk.
+  Pragma(db, "PRAGMA synchronous=NORMAL");
   CheckSound(db);
   Run(db, kCreateTable);
   return {std::move(connection), false};
 }
 
-// The store in one SQLite file: table kv(key, value), WAL journal, full sync, one transaction for
-// every save, statements prepared once with bound parameters.
+// The store in one SQLite file: table kv(key, value), WAL journal synced at checkpoints, one
+// transaction for every save, statements prepared once with bound parameters.
 class SqliteStore final : public KeyValueStore {
  public:
   explicit SqliteStore(Opened opened)
