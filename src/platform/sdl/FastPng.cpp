@@ -18,8 +18,8 @@
 // A PNG encoder for game frames. Flat art repeats itself in two ways: a pixel like the one on its
 // left (a fill) and a pixel like the one above it (most of every row). The rows are stored
 // unfiltered and compressed as one deflate block with the fixed codes, whose matches copy from
-// 4 bytes back or from one row back; every other pixel is stored as its four bytes. That is a few
-// times quicker than zlib's fastest level on these frames, at a similar size.
+// 4 bytes back or from one row back; every other pixel is stored as its four bytes. On the game's
+// frames that is about five times quicker than zlib's fastest level, the files half as large again.
 namespace Brennik::Platform {
 namespace {
 
