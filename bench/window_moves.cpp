@@ -4,8 +4,8 @@
 // first `tap` start the game and are left out. Prints the worst frame of each tap and a summary. Run it under a virtual
 // display:
 //   xvfb-run -s "-screen 0 1080x1920x24" env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-//     build/bench/bench/window_moves bench/moves.play [--no-warm] [--frames]
-// (--frames: every frame of each move too).
+//     build/bench/bench/window_moves bench/moves.play [--no-warm] [--frames] [--size WxH]
+// (--frames: every frame of each move too; --size: the window's size, 540x960 by default).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -91,8 +91,14 @@ struct Frames {
 int main(int argc, char** argv) {
   std::string script;
   bool warm = true, each = false;
+  Vector2Int size{540, 960};
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--no-warm") == 0)
+    if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &size.x, &size.y) != 2 || size.x <= 0 || size.y <= 0) {
+        std::cerr << "window_moves: --size takes WIDTHxHEIGHT, such as 1080x1920\n";
+        return 2;
+      }
+    } else if (std::strcmp(argv[i], "--no-warm") == 0)
       warm = false;
     else if (std::strcmp(argv[i], "--frames") == 0)
       each = true;
@@ -100,12 +106,12 @@ int main(int argc, char** argv) {
       script = argv[i];
   }
   if (script.empty()) {
-    std::cerr << "usage: window_moves PLAY_SCRIPT [--no-warm] [--frames]\n";
+    std::cerr << "usage: window_moves PLAY_SCRIPT [--no-warm] [--frames] [--size WxH]\n";
     return 2;
   }
   const auto saves = std::filesystem::temp_directory_path() / "moocafe-window-moves";
   std::filesystem::remove_all(saves);
-  PacedWindow backend({540, 960}, warm);
+  PacedWindow backend(size, warm);
   Application app(backend, Bench::GameOptions("MainGame", saves));
   ScriptCommands commands;
   RegisterPlatformScriptCommands(commands);

@@ -1,7 +1,9 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -62,15 +64,17 @@ TEST_F(PictureCacheWarm, AWarmedPictureIsDrawnWithoutBeingRasterisedAgainAndText
   Settle();
   EXPECT_EQ(cache().rasterisedAhead(), wanted.size());
   EXPECT_EQ(cache().rasterisedWhileDrawing(), 0u);
+  EXPECT_TRUE(uploads.empty()) << "kept packed until drawn";
+  EXPECT_EQ(cache().textureBytes(), 0u);
+
+  cache().BeginFrame();
+  for (const auto& p : wanted) EXPECT_NE(Draw(p), nullptr) << p.sprite;
+  EXPECT_EQ(cache().rasterisedWhileDrawing(), 0u);
   ASSERT_EQ(uploads.size(), wanted.size());
   for (const auto& u : uploads) {
     EXPECT_TRUE(u.ahead) << u.file;
     EXPECT_EQ(u.thread, std::this_thread::get_id()) << u.file << " was made into a texture off the drawing thread";
   }
-
-  cache().BeginFrame();
-  for (const auto& p : wanted) EXPECT_NE(Draw(p), nullptr) << p.sprite;
-  EXPECT_EQ(cache().rasterisedWhileDrawing(), 0u);
   // The same picture much larger is a raster of its own, made by the frame.
   EXPECT_NE(Draw(Picture("rooms/Counter/cup_0_right.svg", {100, 90})), nullptr);
   EXPECT_EQ(cache().rasterisedWhileDrawing(), 1u);
@@ -128,6 +132,123 @@ TEST_F(PictureCacheWarm, WarmingNeverPushesOutWhatTheFrameDrawsToMakeRoom) {
   EXPECT_TRUE(cache().Contains(drawn.file, drawn.drawn));
   EXPECT_FALSE(cache().Contains(next.file, next.drawn));
   EXPECT_EQ(cache().rasterisedAhead(), 0u);
+}
+
+TEST_F(PictureCacheWarm, UnderPressureTheWantedPicturesStayAndOtherPicturesGoOldestFirst) {
+  const auto room = Picture("rooms/Counter/bg.svg", {200, 240});
+  const auto next = Picture("rooms/Showcase/bg.svg", {200, 240});
+  const std::array<PictureRequest, 3> panels{Picture("ui/button_blue.svg", {100, 40}),
+                                             Picture("ui/button_green.svg", {100, 40}),
+                                             Picture("ui/button_pink.svg", {100, 40})};
+  // What each panel costs, drawn by a cache of its own.
+  std::array<std::size_t, 3> cost{};
+  {
+    HeadlessBackend other{{540, 960}, "", MOOCAFE_ASSETS_DIR};
+    auto& c = other.drawer().pictures();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      const std::size_t before = c.bytes();
+      c.Get(panels[i].file, panels[i].sprite, panels[i].drawn);
+      cost[i] = c.bytes() - before;
+      ASSERT_GT(cost[i], 0u) << panels[i].sprite;
+    }
+  }
+  cache().Want({room, next});
+  Settle();
+  const std::size_t wanted = cache().bytes();
+  // A budget (twelve screens of one pixel's width) that holds the wanted pair and the last two panels.
+  const std::size_t budget = wanted + cost[1] + cost[2];
+  cache().FitToScreen({1, static_cast<int>(budget / 48)});
+  ASSERT_LE(cache().bytes(), PictureCache::BudgetFor({1, static_cast<int>(budget / 48)}));
+  for (const auto& p : panels) {
+    cache().BeginFrame();
+    ASSERT_NE(Draw(p), nullptr) << p.sprite;
+  }
+  EXPECT_TRUE(cache().Contains(room.file, room.drawn)) << "the room wanted, older than every panel";
+  EXPECT_TRUE(cache().Contains(next.file, next.drawn));
+  EXPECT_FALSE(cache().Contains(panels[0].file, panels[0].drawn)) << "the oldest picture nobody wants goes first";
+  EXPECT_TRUE(cache().Contains(panels[2].file, panels[2].drawn)) << "drawn now";
+  EXPECT_EQ(cache().rasterisedWhileDrawing(), panels.size());
+}
+
+// Pictures made ahead are kept packed and become textures when drawn; textures of pictures a
+// frame does not show go beyond the texture budget and come back from the packed pixels.
+TEST(PackedPictures, TexturesComeAndGoWithTheFramesAndDrawTheSamePixelsAsDecodingForTheFrame) {
+  auto sprite = [](const char* path, Rect dst) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Sprite;
+    item.sprite = path;
+    item.dst = dst;
+    return item;
+  };
+  auto frame = [](std::vector<DrawItem> items) {
+    DrawList list;
+    list.screenWidth = 270;
+    list.screenHeight = 480;
+    list.viewport = {0, 0, 270, 480};
+    list.background = {0.2f, 0.3f, 0.4f, 1};
+    list.items = std::move(items);
+    return list;
+  };
+  const DrawList room = frame({sprite("sprites/rooms/Counter/bg.svg", {0, 0, 270, 330}),
+                               sprite("sprites/rooms/Counter/cup_0_right.svg", {40, 200, 50, 44})});
+  const DrawList elsewhere = frame({sprite("sprites/ui/move_back.svg", {115, 420, 40, 40})});
+  auto pixels = [](HeadlessBackend& b) {
+    std::vector<std::array<std::uint8_t, 4>> out;
+    for (int y = 0; y < 480; y += 3)
+      for (int x = 0; x < 270; x += 3) out.push_back(b.PixelAt(x, y));
+    return out;
+  };
+  HeadlessBackend decoded{{270, 480}, "", MOOCAFE_ASSETS_DIR};
+  decoded.Present(room);
+  const auto expected = pixels(decoded);
+
+  HeadlessBackend warmed{{270, 480}, "", MOOCAFE_ASSETS_DIR};
+  PictureCache& cache = warmed.drawer().pictures();
+  cache.SetWarmDelay(0);
+  const fs::path root(MOOCAFE_ASSETS_DIR);
+  std::vector<PictureRequest> wanted;
+  for (const auto& item : room.items)
+    wanted.push_back({root / item.sprite, item.sprite, {item.dst.width, item.dst.height}});
+  cache.Want(wanted);
+  for (int i = 0; i < 500 && cache.pending() > 0; ++i) {
+    cache.Prepare();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(cache.pending(), 0u);
+  ASSERT_EQ(cache.textureBytes(), 0u);
+  EXPECT_GT(cache.packedBytes(), 0u);
+  EXPECT_LT(cache.packedBytes(), cache.bytes() / 2) << "packed is the compact form";
+
+  warmed.Present(room);
+  EXPECT_EQ(pixels(warmed), expected) << "from packed pixels";
+  EXPECT_EQ(cache.rasterisedWhileDrawing(), 0u);
+  EXPECT_EQ(cache.textureBytes(), cache.bytes());
+
+  // Another view, with no room for textures besides its own: the room's textures go, its rasters stay.
+  cache.SetTextureBudget(0);
+  warmed.Present(elsewhere);
+  warmed.PixelAt(0, 0);  // a headless frame is drawn when looked at
+  for (const auto& r : wanted) {
+    EXPECT_TRUE(cache.Contains(r.file, r.drawn)) << r.sprite;
+    EXPECT_FALSE(cache.HasTexture(r.file, r.drawn)) << r.sprite;
+  }
+  EXPECT_TRUE(cache.HasTexture(root / "sprites/ui/move_back.svg", {40, 40}));
+
+  // Back: drawn again from the packed pixels, nothing decoded, the same picture.
+  warmed.Present(room);
+  EXPECT_EQ(pixels(warmed), expected);
+  EXPECT_EQ(cache.rasterisedWhileDrawing(), 1u) << "the back button only";
+  for (const auto& r : wanted) EXPECT_TRUE(cache.HasTexture(r.file, r.drawn)) << r.sprite;
+  EXPECT_FALSE(cache.HasTexture(root / "sprites/ui/move_back.svg", {40, 40}));
+
+  // A raster decoded by a frame is kept packed too once its texture goes.
+  HeadlessBackend& once = decoded;
+  once.drawer().pictures().SetTextureBudget(0);
+  once.Present(elsewhere);
+  once.PixelAt(0, 0);
+  once.Present(room);
+  EXPECT_EQ(pixels(once), expected);
+  EXPECT_EQ(once.drawer().pictures().rasterisedWhileDrawing(), 3u) << "the room's two and the button, once each";
 }
 
 }  // namespace

@@ -65,7 +65,15 @@ void DrawListRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item) {
 
 void DrawListRenderer::Draw(const DrawList& list) {
   pictures_.FitToScreen({list.screenWidth, list.screenHeight});
-  pictures_.BeginFrame();
+  {
+    // Every picture the frame shows, those under a still layer too: their textures stay.
+    const std::filesystem::path root = list.assetsRoot.empty() ? assetsRoot_ : std::filesystem::path(list.assetsRoot);
+    std::vector<PictureRequest> shown;
+    for (const DrawItem& item : list.items)
+      if (item.kind == DrawItem::Kind::Sprite)
+        shown.push_back({root / item.sprite, item.sprite, {item.dst.width, item.dst.height}});
+    pictures_.BeginFrame(shown);
+  }
   text_.BeginFrame({list.screenWidth, list.screenHeight});
   stats_ = {};
   const StillLayerCache::Plan plan = still_.Prepare(list);

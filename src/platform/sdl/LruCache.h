@@ -10,6 +10,7 @@ namespace Brennik::Platform {
 // A cache that keeps the most recently used entries within a budget of cost (bytes of pixels, or
 // a count). The entry just inserted always stays, even when it alone is over the budget, and so
 // do the `keep` most recent ones an insert is told to spare (what the frame being drawn uses).
+// Entries a `spare` rule names go only once no other entry is left to make room.
 template <class Key, class Value>
 class LruCache {
  public:
@@ -25,6 +26,10 @@ class LruCache {
   bool Contains(const Key& key) const { return index_.count(key) > 0; }
   // The entry for key without making it more recent; null if absent.
   Value* Peek(const Key& key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &it->second->value;
+  }
+  const Value* Peek(const Key& key) const {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &it->second->value;
   }
@@ -51,16 +56,33 @@ class LruCache {
   }
 
   Value& Insert(const Key& key, Value value, std::size_t cost, std::size_t keep = 1) {
+    return Insert(key, std::move(value), cost, keep, [](const Key&, const Value&) { return false; });
+  }
+  template <class P>
+  Value& Insert(const Key& key, Value value, std::size_t cost, std::size_t keep, P&& spare) {
     Erase(key);
     entries_.push_front(Entry{key, std::move(value), cost});
     index_[key] = entries_.begin();
     total_ += cost;
-    Trim(std::max<std::size_t>(keep, 1));
+    Trim(std::max<std::size_t>(keep, 1), spare);
     return entries_.front().value;
   }
   void SetBudget(std::size_t budget) {
+    SetBudget(budget, [](const Key&, const Value&) { return false; });
+  }
+  template <class P>
+  void SetBudget(std::size_t budget, P&& spare) {
     budget_ = budget;
-    Trim(1);
+    Trim(1, spare);
+  }
+  // Visits every entry, most recent first.
+  template <class F>
+  void ForEach(F&& f) {
+    for (auto& e : entries_) f(e.key, e.value);
+  }
+  template <class F>
+  void ForEach(F&& f) const {
+    for (const auto& e : entries_) f(e.key, e.value);
   }
   std::size_t budget() const { return budget_; }
   void Erase(const Key& key) {
@@ -84,7 +106,17 @@ class LruCache {
   std::size_t cost() const { return total_; }
 
  private:
-  void Trim(std::size_t keep) {
+  // The least recent entries past the `keep` most recent go, those `spare` names last.
+  template <class P>
+  void Trim(std::size_t keep, P&& spare) {
+    std::size_t older = entries_.size() > keep ? entries_.size() - keep : 0;
+    for (auto it = entries_.end(); total_ > budget_ && older > 0; --older) {
+      --it;
+      if (spare(it->key, it->value)) continue;
+      total_ -= it->cost;
+      index_.erase(it->key);
+      it = entries_.erase(it);
+    }
     while (total_ > budget_ && entries_.size() > keep) {
       auto last = std::prev(entries_.end());
       total_ -= last->cost;

@@ -48,22 +48,51 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
 
 PictureCache::~PictureCache() = default;
 
+namespace {
+std::size_t ScreenBytes(Vector2Int screen) {
+  return static_cast<std::size_t>(std::max(1, screen.x)) * static_cast<std::size_t>(std::max(1, screen.y)) * 4;
+}
+}  // namespace
+
 std::size_t PictureCache::BudgetFor(Vector2Int screen) {
-  // A room, its panels and the next rooms are about this many screens of pixels.
+  // A room, its panels and the next rooms are about this many screens of pixels (kept packed).
   constexpr std::size_t kScreens = 12;
-  const std::size_t pixels =
-      static_cast<std::size_t>(std::max(1, screen.x)) * static_cast<std::size_t>(std::max(1, screen.y));
-  return pixels * 4 * kScreens;
+  return ScreenBytes(screen) * kScreens;
+}
+
+std::size_t PictureCache::TextureBudgetFor(Vector2Int screen) {
+  // Besides what a frame draws: a panel or two that come and go stay textures.
+  constexpr std::size_t kScreens = 2;
+  return ScreenBytes(screen) * kScreens;
 }
 
 void PictureCache::FitToScreen(Vector2Int screen) {
-  if (screen.x <= 0 || screen.y <= 0) return;  // a list that does not say keeps the budget it had
+  // A list that does not say keeps the budgets it had, as does one of the same screen.
+  if (screen.x <= 0 || screen.y <= 0 || screen == screen_) return;
+  screen_ = screen;
+  textureBudget_ = TextureBudgetFor(screen);
   const std::size_t budget = BudgetFor(screen);
-  if (budget != cache_.budget()) cache_.SetBudget(budget);
+  if (budget == cache_.budget()) return;
+  cache_.SetBudget(budget, [this](const Key& k, const Raster& r) { return Spared(k) || r.drawnIn == frame_; });
+  RecountTextures();
+}
+
+void PictureCache::RecountTextures() {
+  textureBytes_ = 0;
+  cache_.ForEach([this](const Key&, const Raster& r) {
+    if (r.texture) textureBytes_ += r.pixelBytes;
+  });
+}
+
+std::size_t PictureCache::packedBytes() const {
+  std::size_t sum = 0;
+  cache_.ForEach([&sum](const Key&, const Raster& r) { sum += r.packed.bytes(); });
+  return sum;
 }
 
 void PictureCache::Clear() {
   cache_.Clear();
+  textureBytes_ = 0;
   failed_.clear();
   wanted_.clear();
   claimed_.clear();
@@ -71,38 +100,120 @@ void PictureCache::Clear() {
   for (const Key& k : worker_.CancelQueued()) submitted_.erase(k);
 }
 
-SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn) {
+std::optional<PictureCache::Key> PictureCache::Serving(const std::filesystem::path& file, Vector2 drawn,
+                                                       Vector2Int* next) const {
   const std::string path = file.string();
-  if (failed_.count(path)) return nullptr;
   if (!IsSvg(file)) {
-    if (auto* r = cache_.Find(Key{path, 0, 0})) {
-      ++usedThisFrame_;
-      r->drawnIn = frame_;
-      return r->texture.get();
-    }
-    return Load(file, assetPath, {0, 0}, false);
+    Key key{path, 0, 0};
+    if (cache_.Contains(key)) return key;
+    if (next) *next = {0, 0};
+    return std::nullopt;
   }
   std::vector<Vector2Int> sizes;
   cache_.ForEachKeyIn(Key{path, INT_MIN, INT_MIN}, Key{path, INT_MAX, INT_MAX}, [&](const Key& k) {
     sizes.push_back({std::get<1>(k), std::get<2>(k)});
   });
-  if (auto reuse = SvgSizes::Reuse(sizes, drawn)) {
-    ++usedThisFrame_;
-    Raster* r = cache_.Find(Key{path, reuse->x, reuse->y});
-    r->drawnIn = frame_;
-    return r->texture.get();
+  if (auto reuse = SvgSizes::Reuse(sizes, drawn)) return Key{path, reuse->x, reuse->y};
+  if (next) *next = SvgSizes::Next(sizes.empty(), drawn);
+  return std::nullopt;
+}
+
+void PictureCache::BeginFrame(const std::vector<PictureRequest>& drawn) {
+  BeginFrame();
+  for (const auto& r : drawn)
+    if (auto key = Serving(r.file, r.drawn, nullptr)) cache_.Peek(*key)->drawnIn = frame_;
+  FitTextures(0);
+}
+
+SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn) {
+  if (failed_.count(file.string())) return nullptr;
+  Vector2Int next{0, 0};
+  if (auto key = Serving(file, drawn, &next)) return Drawn(*key, *cache_.Find(*key), assetPath);
+  return Load(file, assetPath, next, IsSvg(file));
+}
+
+SDL_Texture* PictureCache::Drawn(const Key& key, Raster& r, const std::string& assetPath) {
+  ++usedThisFrame_;
+  r.drawnIn = frame_;
+  if (r.texture) return r.texture.get();
+  const std::string& path = std::get<0>(key);
+  FitTextures(r.pixelBytes);
+  r.texture = Unpacked(r.packed, path);
+  if (!r.texture) {
+    Fail(path, assetPath, "cannot make a texture of its kept pixels: " + std::string(SDL_GetError()));
+    return nullptr;
   }
-  return Load(file, assetPath, SvgSizes::Next(sizes.empty(), drawn), true);
+  textureBytes_ += r.pixelBytes;
+  return r.texture.get();
+}
+
+bool PictureCache::TakesFormat(Uint32 format) {
+  if (formats_.empty()) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+      formats_.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
+    if (formats_.empty()) formats_.push_back(SDL_PIXELFORMAT_UNKNOWN);
+  }
+  return std::find(formats_.begin(), formats_.end(), format) != formats_.end();
+}
+
+TexturePtr PictureCache::Unpacked(const PackedPixels& packed, const std::string& path) {
+  if (!TakesFormat(packed.format())) {
+    SurfacePtr pixels = packed.Unpack();
+    return pixels ? Upload(pixels.get(), path, true) : nullptr;
+  }
+  // Straight into the texture, a band of rows at a time: the pixels never exist whole outside it.
+  TexturePtr texture(
+      SDL_CreateTexture(renderer_, packed.format(), SDL_TEXTUREACCESS_STATIC, packed.width(), packed.height()));
+  if (!texture) return texture;
+  constexpr int kBandBytes = 256 << 10;
+  const int band = std::max(1, kBandBytes / (packed.width() * 4));
+  band_.resize(static_cast<std::size_t>(band) * static_cast<std::size_t>(packed.width()));
+  PackedPixels::Rows rows(packed);
+  int y = 0;
+  for (int n; (n = rows.Next(band_.data(), band)) > 0; y += n) {
+    const SDL_Rect rect{0, y, packed.width(), n};
+    if (SDL_UpdateTexture(texture.get(), &rect, band_.data(), packed.width() * 4) != 0) return nullptr;
+  }
+  if (y != packed.height()) {
+    SDL_SetError("its kept pixels are damaged");
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  if (onUpload_) onUpload_(path, true);
+  return texture;
+}
+
+void PictureCache::FitTextures(std::size_t coming) {
+  if (textureBytes_ + coming <= textureBudget_) return;
+  std::vector<std::pair<std::uint64_t, Raster*>> idle;
+  cache_.ForEach([&](const Key&, Raster& r) {
+    if (r.texture && r.drawnIn != frame_ && !r.packed.empty()) idle.emplace_back(r.drawnIn, &r);
+  });
+  std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [drawnIn, r] : idle) {
+    if (textureBytes_ + coming <= textureBudget_) break;
+    r->texture.reset();
+    textureBytes_ -= r->pixelBytes;
+  }
+}
+
+PictureCache::Raster* PictureCache::Insert(const Key& key, Raster raster, std::size_t keep) {
+  const std::size_t bytes = raster.pixelBytes;
+  Raster& kept = cache_.Insert(key, std::move(raster), bytes, keep,
+                               [this](const Key& k, const Raster& r) { return Spared(k) || r.drawnIn == frame_; });
+  RecountTextures();
+  return &kept;
+}
+
+bool PictureCache::HasTexture(const std::filesystem::path& file, Vector2 drawn) const {
+  const auto key = Serving(file, drawn, nullptr);
+  return key && cache_.Peek(*key)->texture;
 }
 
 bool PictureCache::Contains(const std::filesystem::path& file, Vector2 drawn) const {
-  const std::string path = file.string();
-  if (!IsSvg(file)) return cache_.Contains(Key{path, 0, 0});
-  std::vector<Vector2Int> sizes;
-  cache_.ForEachKeyIn(Key{path, INT_MIN, INT_MIN}, Key{path, INT_MAX, INT_MAX}, [&](const Key& k) {
-    sizes.push_back({std::get<1>(k), std::get<2>(k)});
-  });
-  return SvgSizes::Reuse(sizes, drawn).has_value();
+  return Serving(file, drawn, nullptr).has_value();
 }
 
 void PictureCache::Fail(const std::string& path, const std::string& assetPath, const std::string& why) {
@@ -158,14 +269,18 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
     Fail(path, assetPath, result.error);
     return nullptr;
   }
+  const std::size_t bytes = PixelBytes(result.surface->w, result.surface->h);
+  FitTextures(bytes);
   TexturePtr texture = Upload(result.surface.get(), path, false);
   if (!texture) {
     Fail(path, assetPath, SDL_GetError());
     return nullptr;
   }
-  const std::size_t bytes = PixelBytes(result.surface->w, result.surface->h);
+  // Packed now, while the pixels are at hand: a texture that goes can come back from it.
+  Raster made{PackedPixels::Pack(*result.surface), std::move(texture), bytes, frame_};
+  result.surface.reset();
   ++usedThisFrame_;
-  return cache_.Insert(job.key, Raster{std::move(texture), frame_}, bytes, usedThisFrame_).texture.get();
+  return Insert(job.key, std::move(made), usedThisFrame_)->texture.get();
 }
 
 bool PictureCache::NewRasterKey(const std::filesystem::path& file, Vector2 drawn, Key& key) const {
@@ -276,6 +391,7 @@ void PictureCache::DropUnwanted() {
     if (r) cache_.Erase(*it);
     it = claimed_.erase(it);
   }
+  RecountTextures();
 }
 
 void PictureCache::TakeFinished() {
@@ -289,18 +405,18 @@ void PictureCache::TakeFinished() {
     // Left out by a later list, or drawn (and so made) in the meantime.
     if (!wanted_.count(result.key) || cache_.Contains(result.key)) continue;
     const std::string& path = std::get<0>(result.key);
-    if (!result.surface) {
+    if (result.packed.empty()) {
       Fail(path, sprite, result.error);
       continue;
     }
-    const std::size_t bytes = PixelBytes(result.surface->w, result.surface->h);
-    if (!cache_.MakeRoom(bytes, evictable)) continue;
-    TexturePtr texture = Upload(result.surface.get(), path, true);
-    if (!texture) {
-      Fail(path, sprite, SDL_GetError());
+    // Kept packed: it becomes a texture when a frame draws it.
+    const std::size_t bytes = result.packed.pixelBytes();
+    if (!cache_.MakeRoom(bytes, evictable)) {
+      RecountTextures();
       continue;
     }
-    cache_.Insert(result.key, Raster{std::move(texture), 0}, bytes);
+    cache_.Insert(result.key, Raster{std::move(result.packed), nullptr, bytes, 0}, bytes);
+    RecountTextures();
     ++rasterisedAhead_;
   }
 }
@@ -332,6 +448,7 @@ void PictureCache::Feed() {
     const std::size_t bytes = PixelBytes(pixels.x, pixels.y);
     if (cache_.cost() - cache_.CostWhere(evictable) + bytes > cache_.budget()) continue;
     w.job.pixels = pixels;
+    w.job.pack = true;
     submitted_[w.key] = std::move(w.sprite);
     worker_.Submit(std::move(w.job));
   }

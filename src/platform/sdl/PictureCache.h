@@ -7,9 +7,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/PicturePreparer.h"
@@ -20,9 +22,13 @@
 namespace Brennik::Platform {
 
 // Textures of pictures for one renderer: an SVG is rasterised at the size it is drawn (see
-// SvgSizes), a PNG loaded once; both kept by path (and size) within a budget of pixel bytes.
-// Pictures that may be drawn next (Want) are rasterised ahead on a worker and turned into
-// textures between frames (Prepare), on the renderer's thread only.
+// SvgSizes), a PNG loaded once; both kept by path (and size) within a budget of pixel bytes, the
+// wanted ones (the room on screen and the rooms beside it) and this frame's last. A raster is kept
+// packed (PackedPixels, a few per cent of its pixels) and is a texture only while it is drawn: the
+// textures of pictures no frame drew lately go beyond a budget of a couple of screens, and the
+// next draw unpacks them again, which costs about a copy of the pixels. Pictures that may be drawn
+// next (Want) are rasterised and packed ahead on a worker; textures are made on the renderer's
+// thread only.
 class PictureCache : public PicturePreparer {
  public:
   explicit PictureCache(SDL_Renderer* renderer, std::size_t budgetBytes = std::size_t{192} << 20);
@@ -31,19 +37,30 @@ class PictureCache : public PicturePreparer {
   // The texture for a picture drawn at `drawn` pixels; null when the file cannot be read (the
   // error is logged once, naming the asset).
   SDL_Texture* Get(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn);
-  // How many rasters are kept (for tests and measurements).
+  // How many rasters are kept, their pixels unpacked, and what they hold now as textures and
+  // packed (for tests and measurements).
   std::size_t size() const { return cache_.size(); }
   std::size_t bytes() const { return cache_.cost(); }
+  std::size_t textureBytes() const { return textureBytes_; }
+  std::size_t packedBytes() const;
+  // Whether the raster that would serve a draw at `drawn` is a texture now.
+  bool HasTexture(const std::filesystem::path& file, Vector2 drawn) const;
   // A frame begins: what it draws is kept even when it alone is over the budget, so a busy
   // screen is never rasterised again picture by picture within one frame.
   void BeginFrame() {
     usedThisFrame_ = 0;
     ++frame_;
   }
-  // The budget for a screen: a few screens' worth of pixels, so memory follows the screen size
-  // and pictures of rooms not seen for a while make way.
+  // The same, naming every picture the frame shows (those a still layer shows too): their
+  // textures stay, and those of pictures it does not show go first, before it makes any.
+  void BeginFrame(const std::vector<PictureRequest>& drawn);
+  // The budgets for a screen: a few screens' worth of pixels kept, a couple of them as textures,
+  // so memory follows the screen size and pictures of rooms not seen for a while make way.
   void FitToScreen(Vector2Int screen);
   static std::size_t BudgetFor(Vector2Int screen);
+  static std::size_t TextureBudgetFor(Vector2Int screen);
+  void SetTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
+  std::size_t textureBudget() const { return textureBudget_; }
   void Clear();
 
   // Decodes at once, on several threads, the pictures of the coming draws (in drawing order) that
@@ -72,19 +89,37 @@ class PictureCache : public PicturePreparer {
   std::size_t rasterisedWhileDrawing() const { return rasterisedWhileDrawing_; }
   std::size_t rasterisedAhead() const { return rasterisedAhead_; }
   bool Contains(const std::filesystem::path& file, Vector2 drawn) const;
-  // Called at every texture made, with its file and whether it was made ahead (for tests: which
-  // pictures a frame had to decode, and on which thread textures are made).
+  // Called at every texture made, with its file and whether its pixels were made ahead (kept
+  // packed) rather than decoded for this draw (for tests: which pictures a frame had to decode,
+  // and on which thread textures are made).
   using UploadObserver = std::function<void(const std::string& file, bool ahead)>;
   void SetUploadObserver(UploadObserver observer) { onUpload_ = std::move(observer); }
 
  private:
   using Key = RasterWorker::Key;
   struct Raster {
-    TexturePtr texture;
+    PackedPixels packed;  // empty only when packing failed: then the texture is all there is
+    TexturePtr texture;   // while drawn lately
+    std::size_t pixelBytes = 0;
     std::uint64_t drawnIn = 0;  // the frame that last drew it
   };
   Key KeyFor(const PictureRequest& r);
   SDL_Texture* Load(const std::filesystem::path& file, const std::string& assetPath, Vector2Int raster, bool svg);
+  // The texture of a kept raster, unpacked and made now if it has none; null if that fails.
+  SDL_Texture* Drawn(const Key& key, Raster& r, const std::string& assetPath);
+  // The key of the raster that serves a draw at `drawn`, if one is kept; else, in `next`, the
+  // raster size a draw makes.
+  std::optional<Key> Serving(const std::filesystem::path& file, Vector2 drawn, Vector2Int* next) const;
+  // Drops the textures of rasters this frame does not draw, least lately drawn first, until
+  // `coming` more bytes of texture fit in the texture budget.
+  void FitTextures(std::size_t coming);
+  // The raster kept for the key, or null; its texture is counted out when it goes.
+  Raster* Insert(const Key& key, Raster raster, std::size_t keep);
+  bool Spared(const Key& key) const { return wanted_.count(key) > 0; }
+  void RecountTextures();
+  // A texture of packed pixels, or null (SDL's error says why).
+  TexturePtr Unpacked(const PackedPixels& packed, const std::string& path);
+  bool TakesFormat(Uint32 format);
   // The surface size for an SVG asked at `raster`, or an error.
   bool RasterPixels(const std::filesystem::path& file, Vector2Int raster, Vector2Int& pixels, std::string& error);
   TexturePtr Upload(SDL_Surface* surface, const std::string& path, bool ahead);
@@ -104,6 +139,11 @@ class PictureCache : public PicturePreparer {
   std::set<std::string> failed_;
   std::size_t usedThisFrame_ = 0;
   std::uint64_t frame_ = 1;
+  Vector2Int screen_{0, 0};  // the budgets were fitted to it
+  std::size_t textureBudget_ = std::size_t{32} << 20;
+  std::size_t textureBytes_ = 0;     // of the kept rasters' textures
+  std::vector<std::uint32_t> band_;  // rows on their way from packed into a texture
+  std::vector<Uint32> formats_;      // the renderer's texture formats, once asked
 
   struct Wanted {
     Key key;

@@ -23,7 +23,7 @@ RasterWorker::~RasterWorker() {
 }
 
 RasterWorker::Result RasterWorker::Run(const Job& job) {
-  Result r{job.key, nullptr, {}};
+  Result r{job.key, nullptr, {}, {}};
   const std::string path = job.file.string();
   if (job.svg) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -36,7 +36,19 @@ RasterWorker::Result RasterWorker::Run(const Job& job) {
   } else {
     r.surface.reset(IMG_Load(path.c_str()));
   }
-  if (!r.surface) r.error = IMG_GetError();
+  if (!r.surface) {
+    r.error = IMG_GetError();
+    return r;
+  }
+  if (job.pack) {
+    r.packed = PackedPixels::Pack(*r.surface);
+    if (r.packed.empty()) {
+      r.error = "cannot keep its pixels: " + std::string(SDL_GetError());
+      r.surface.reset();
+      return r;
+    }
+    r.surface.reset();
+  }
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/sdl/PackedPixels.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace Brennik::Platform {
@@ -24,10 +25,12 @@ class RasterWorker {
     std::filesystem::path file;
     Vector2Int pixels;  // the surface's size, for an SVG; a PNG comes at its own
     bool svg = false;
+    bool pack = false;  // the result comes packed, its surface freed where it was decoded
   };
   struct Result {
     Key key;
-    SurfacePtr surface;  // null when the file could not be decoded (then `error` says why)
+    SurfacePtr surface;   // null when the file could not be decoded (then `error` says why)
+    PackedPixels packed;  // instead of the surface, for a job that asks for it
     std::string error;
   };
 

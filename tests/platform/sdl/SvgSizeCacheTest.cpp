@@ -124,3 +124,32 @@ TEST(PictureCache, TheBudgetFollowsTheScreen) {
   EXPECT_EQ(PictureCache::BudgetFor({1080, 1920}), 4 * PictureCache::BudgetFor({540, 960}));
   EXPECT_GT(PictureCache::BudgetFor({540, 960}), std::size_t{540 * 960 * 4 * 4});  // a room and its panels fit
 }
+
+TEST(LruCache, EntriesASpareRuleNamesGoOnlyWhenNothingElseMakesRoom) {
+  // Wanted pictures (a room and the rooms beside it) are spared; the rest goes first, oldest first.
+  const auto wanted = [](const std::string& k, const int&) { return k[0] == 'w'; };
+  LruCache<std::string, int> cache(100);
+  cache.Insert("w1", 1, 30);
+  cache.Insert("old", 2, 30);
+  cache.Insert("w2", 3, 30);
+  cache.Insert("new", 4, 30, 1, wanted);
+  EXPECT_FALSE(cache.Contains("old"));
+  for (const char* k : {"w1", "w2", "new"}) EXPECT_TRUE(cache.Contains(k)) << k;
+
+  // Still over with only spared ones older than the newest: the oldest of them goes then.
+  cache.Insert("w3", 5, 30, 1, wanted);
+  EXPECT_FALSE(cache.Contains("new"));
+  EXPECT_EQ(cache.cost(), 90u);
+  cache.Insert("big", 6, 60, 1, wanted);
+  EXPECT_FALSE(cache.Contains("w1"));
+  EXPECT_FALSE(cache.Contains("w2"));
+  EXPECT_TRUE(cache.Contains("w3"));
+  EXPECT_TRUE(cache.Contains("big"));
+
+  // A smaller budget follows the same rule.
+  cache.Insert("x", 7, 10, 3, wanted);
+  cache.SetBudget(40, wanted);
+  EXPECT_TRUE(cache.Contains("w3"));
+  EXPECT_TRUE(cache.Contains("x"));
+  EXPECT_FALSE(cache.Contains("big"));
+}
