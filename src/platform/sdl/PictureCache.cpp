@@ -4,6 +4,9 @@
 #ifdef __linux__
 #include <sched.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -43,8 +46,15 @@ std::size_t UsableCores() {
 std::size_t PixelBytes(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
-    : renderer_(renderer), cache_(budgetBytes) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t budgetBytes) : renderer_(renderer), cache_(budgetBytes) {
+#ifdef __GLIBC__
+  // Textures and rasters are blocks of a megabyte and more that come and go with the rooms. Left
+  // to glibc, the first one freed raises its threshold and the next ones come from the heap, whose
+  // holes stay with the process; mapped on their own they go back to the system when freed.
+  static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+  (void)fixed;
+#endif
+}
 
 PictureCache::~PictureCache() = default;
 
@@ -61,8 +71,8 @@ std::size_t PictureCache::BudgetFor(Vector2Int screen) {
 }
 
 std::size_t PictureCache::TextureBudgetFor(Vector2Int screen) {
-  // Besides what a frame draws: a panel or two that come and go stay textures.
-  constexpr std::size_t kScreens = 2;
+  // Besides what a frame draws: a panel that comes and goes stays a texture.
+  constexpr std::size_t kScreens = 1;
   return ScreenBytes(screen) * kScreens;
 }
 
