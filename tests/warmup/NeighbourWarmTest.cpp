@@ -138,3 +138,13 @@ TEST_F(NeighbourWarm, TheFramesOfAMoveToAWallNotSeenYetDecodeNoRoomPicture) {
 }
 
 }  // namespace
+
+// Without a preparer (headless play) nothing is worked out; one that comes later gets the asks
+// of the rooms still on screen, as if it had been there from the start.
+TEST_F(NeighbourWarm, APreparerSetLaterGetsTheAsksMadeBeforeIt) {
+  StartAtTheCounter();
+  h.world().Service<PictureWarmup>().SetPreparer([this] { return &preparer; });
+  ASSERT_EQ(preparer.lists.size(), 1u);
+  for (const char* room : {"sprites/rooms/Window/", "sprites/rooms/Showcase/", "sprites/rooms/Drawer/"})
+    EXPECT_TRUE(preparer.Names(room)) << room;
+}

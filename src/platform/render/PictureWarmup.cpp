@@ -155,12 +155,8 @@ std::vector<PictureRequest> PictureWarmup::PicturesOf(const Template& templ) con
 }
 
 Disposable PictureWarmup::Warm(const std::vector<Template>& templates) {
-  std::vector<PictureRequest> pictures;
-  Unique unique;
-  for (const auto& t : templates)
-    for (auto& r : PicturesOf(t)) unique.Add(std::move(r), pictures);
   const std::uint64_t id = asks_->next++;
-  asks_->byId[id] = std::move(pictures);
+  asks_->byId[id] = Ask{templates, std::nullopt};
   Publish();
   return Disposable([this, asks = std::weak_ptr<Asks>(asks_), id] {
     // The service (and with it `this`) lives as long as `asks`.
@@ -175,8 +171,16 @@ void PictureWarmup::Publish() const {
   if (!preparer) return;
   std::vector<PictureRequest> all;
   Unique unique;
-  for (auto it = asks_->byId.rbegin(); it != asks_->byId.rend(); ++it)
-    for (const auto& r : it->second) unique.Add(r, all);
+  for (auto it = asks_->byId.rbegin(); it != asks_->byId.rend(); ++it) {
+    Ask& ask = it->second;
+    if (!ask.pictures) {
+      ask.pictures.emplace();
+      Unique own;
+      for (const auto& t : ask.templates)
+        for (auto& r : PicturesOf(t)) own.Add(std::move(r), *ask.pictures);
+    }
+    for (const auto& r : *ask.pictures) unique.Add(r, all);
+  }
   preparer->Want(std::move(all));
 }
 

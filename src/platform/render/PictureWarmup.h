@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Disposable.h"
@@ -32,8 +33,14 @@ class PictureWarmup {
   std::vector<PictureRequest> PicturesOf(const Template& templ) const;
 
  private:
+  struct Ask {
+    std::vector<Template> templates;
+    // Worked out when first published to a preparer: where there is none (headless without
+    // screenshots' warming) the walk over the templates is never paid for.
+    std::optional<std::vector<PictureRequest>> pictures;
+  };
   struct Asks {
-    std::map<std::uint64_t, std::vector<PictureRequest>> byId;
+    std::map<std::uint64_t, Ask> byId;
     std::uint64_t next = 1;
   };
   void Publish() const;
