@@ -76,6 +76,7 @@ void DrawListRenderer::Draw(const DrawList& list) {
   }
   text_.BeginFrame({list.screenWidth, list.screenHeight});
   stats_ = {};
+  const std::size_t made = still_.texturesMade();
   const StillLayerCache::Plan plan = still_.Prepare(list);
   std::size_t from = 0;
   if (plan.build > 0 && BuildStillLayers(list, plan.build)) {
@@ -92,11 +93,51 @@ void DrawListRenderer::Draw(const DrawList& list) {
     DrawBackdrop(list);
   }
   DrawItems(list, from, list.items.size());
+  stats_.cacheMade = still_.texturesMade() != made;
 }
 
 bool DrawListRenderer::BuildStillLayers(const DrawList& list, std::size_t count) {
-  if (!still_.probed()) ProbeStillLayers();
+  if (!still_.probed()) {
+    ProbeStillLayers();
+    stats_.probed = true;
+  }
   return DrawIntoCache(list, count);
+}
+
+void DrawListRenderer::PrepareStillLayers() {
+  if (!still_.usable()) return;
+  const FrameStats frame = stats_;
+  if (!still_.probed()) ProbeStillLayers();
+  // Textures as the ones frames draw: pictures (RGBA, any size), lines of text (ARGB) and the
+  // fill pixel; sizes that are not powers of two, as a driver may treat those apart.
+  std::vector<TexturePtr> kinds;
+  for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888}) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, format));
+    if (!surface) continue;
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 128));
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) continue;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    kinds.push_back(std::move(texture));
+  }
+  DrawItem pixel;
+  pixel.kind = DrawItem::Kind::Fill;
+  pixel.dst = {0, 0, 1, 1};
+  auto drawEach = [&] {
+    if (white_) DrawTexture(white_.get(), pixel);
+    for (const auto& t : kinds) DrawTexture(t.get(), pixel);
+  };
+  drawEach();
+  DrawList none;
+  if (still_.usable() && still_.BeginBuild(none, 0)) {
+    drawEach();
+    still_.EndBuild();
+    still_.Invalidate();  // what it shows is no frame
+  }
+  // The driver compiles at the draws it is given, not at the calls that queue them.
+  SDL_RenderFlush(renderer_);
+  stats_ = frame;
 }
 
 bool DrawListRenderer::DrawIntoCache(const DrawList& list, std::size_t count) {

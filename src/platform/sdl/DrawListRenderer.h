@@ -30,12 +30,20 @@ class DrawListRenderer {
   void InvalidateStillLayers() { still_.Invalidate(); }
   // On by default; off draws every item of every frame.
   void UseStillLayerCache(bool on) { still_.SetEnabled(on); }
+  // Pays the still-layer cache's first-use costs now, in a frame that is long anyway, instead of
+  // in the first frame that builds it (in the middle of a move): finds out its orientation, makes
+  // its texture at the screen's size and draws each kind of texture once into it and onto the
+  // screen, a pixel each, so that a software GL driver makes its code for them now. Draws on
+  // the screen's back buffer: call it after presenting, before the next frame is drawn.
+  void PrepareStillLayers();
 
   // What the last Draw did (for tests and measurements).
   struct FrameStats {
     std::size_t itemsDrawn = 0;   // items drawn, into the cache or onto the screen
     std::size_t itemsCached = 0;  // items shown by copying the cache, not drawn
     bool cacheBuilt = false;
+    bool cacheMade = false;  // the cache's texture was made (or made again, at a new size)
+    bool probed = false;     // the cache's orientation was found out
   };
   const FrameStats& lastFrame() const { return stats_; }
 

@@ -63,22 +63,27 @@ StillLayerCache::Plan StillLayerCache::Prepare(const DrawList& list) {
   return plan;
 }
 
+bool StillLayerCache::Reserve() {
+  int w = 0, h = 0;
+  if (broken_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (texture_ && w == width_ && h == height_) return true;
+  texture_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!texture_) {
+    broken_ = true;
+    return false;
+  }
+  ++texturesMade_;
+  // A copy pixel for pixel: no blending with what was on the screen, no filtering.
+  SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+  width_ = w;
+  height_ = h;
+  return true;
+}
+
 bool StillLayerCache::BeginBuild(const DrawList& list, std::size_t count) {
   Invalidate();
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-  if (!texture_ || w != width_ || h != height_) {
-    texture_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!texture_) {
-      broken_ = true;
-      return false;
-    }
-    // A copy pixel for pixel: no blending with what was on the screen, no filtering.
-    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
-    width_ = w;
-    height_ = h;
-  }
+  if (!Reserve()) return false;
   if (SDL_SetRenderTarget(renderer_, texture_.get()) != 0) {
     broken_ = true;
     texture_.reset();

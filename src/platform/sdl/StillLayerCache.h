@@ -32,6 +32,9 @@ class StillLayerCache {
   // Makes the texture the target for drawing the first `count` items of `list` into; false when
   // there can be no cache (the renderer has no render targets), and the frame is drawn directly.
   bool BeginBuild(const DrawList& list, std::size_t count);
+  // Makes the texture at the screen's size now, so that the first build does not have to; false
+  // when there can be no cache.
+  bool Reserve();
   // The screen is the target again; the cache shows what was drawn since BeginBuild.
   void EndBuild();
   // Copies the cached picture onto the screen.
@@ -52,6 +55,9 @@ class StillLayerCache {
   void Invalidate();
   std::size_t cachedItems() const { return head_.items.size(); }
   void SetEnabled(bool on);
+  bool usable() const { return enabled_ && !broken_; }
+  // Textures made so far (for tests and measurements: a build that makes one pays for it).
+  std::size_t texturesMade() const { return texturesMade_; }
 
  private:
   bool Shows(const DrawList& list) const;
@@ -65,6 +71,7 @@ class StillLayerCache {
   bool mirrored_ = false;
   TexturePtr texture_;
   int width_ = 0, height_ = 0;
+  std::size_t texturesMade_ = 0;
   bool valid_ = false;
   DrawList head_;  // the backdrop and the items the texture shows
   DrawList pending_;

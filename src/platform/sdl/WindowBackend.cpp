@@ -128,6 +128,7 @@ std::vector<PlatformEvent> WindowBackend::PollEvents() {
     if ((e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ||
         e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
       drawer_->InvalidateStillLayers();
+      stillPrepared_ = false;
       dirty_ = true;
     }
     if (auto app = activity_.Translate(e)) {
@@ -182,6 +183,12 @@ void WindowBackend::Show(const DrawList& list) {
   drawer_->Draw(list);
   SDL_RenderPresent(renderer_.get());
   Reported(true);
+  // The first whole frame is a long one (its pictures were just made), and so is one at a new
+  // size: the still-layer cache's first-use costs come there rather than in the first move.
+  if (!stillPrepared_) {
+    drawer_->PrepareStillLayers();
+    stillPrepared_ = true;
+  }
   if (&list != &last_) last_ = list;
   shownAt_ = RealNow();
   presented_ = true;

@@ -81,7 +81,8 @@ class WindowBackend : public Backend {
   double nextFrame_ = 0;
   bool dirty_ = true;  // the window needs the frame drawn even if the list did not change
   bool presented_ = false;
-  bool colorsOnly_ = false;  // the frame on screen is the first one's colours
+  bool colorsOnly_ = false;     // the frame on screen is the first one's colours
+  bool stillPrepared_ = false;  // see DrawListRenderer::PrepareStillLayers
   bool report_ = false;
   bool firstReported_ = false;
   bool fullReported_ = false;

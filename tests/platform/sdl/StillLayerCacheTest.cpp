@@ -124,6 +124,31 @@ TEST_F(StillLayers, OnlyWhatIsAboveTheStillBottomIsDrawnWhileTheMarkerGlides) {
   }
 }
 
+TEST_F(StillLayers, TheFirstBuildProbesAndMakesTheTextureUnlessPreparedAhead) {
+  // Frames drawn over what preparing left on the screen and in the texture, on a new screen and
+  // on one that already shows a frame: each must come out as a full redraw does.
+  for (const bool drawnBefore : {false, true}) {
+    SCOPED_TRACE(drawnBefore ? "prepared after a frame" : "prepared first");
+    Screen cached(assets_, true), plain(assets_, false);
+    if (drawnBefore) {
+      EXPECT_EQ(cached.Draw(Demo(30)), plain.Draw(Demo(30)));
+    }
+    cached.drawer->PrepareStillLayers();
+    for (int i = 0; i < 6; ++i) {
+      const DrawList frame = Demo(2 + 1.5f * static_cast<float>(i));
+      EXPECT_EQ(cached.Draw(frame), plain.Draw(frame)) << "frame " << i;
+      EXPECT_FALSE(cached.drawer->lastFrame().probed) << "frame " << i;
+      EXPECT_FALSE(cached.drawer->lastFrame().cacheMade) << "frame " << i;
+    }
+    EXPECT_EQ(cached.drawer->lastFrame().itemsCached, kStill);
+  }
+  // Without it, the build pays for both (which is what preparing moves out of the move).
+  Glide(2, 3);
+  ASSERT_TRUE(stats().cacheBuilt);
+  EXPECT_TRUE(stats().probed);
+  EXPECT_TRUE(stats().cacheMade);
+}
+
 TEST_F(StillLayers, AChangeUnderTheMarkerOrOfTheBackdropRedrawsEverything) {
   const std::vector<std::pair<const char*, std::function<void(DrawList&)>>> changes = {
       {"the panel fades", [](DrawList& l) { l.items[1].color.a = 0.5f; }},

@@ -325,3 +325,41 @@ TEST(WindowBackend, StillLayersCachedByTheHardwareRendererLookAsDrawnDirectly) {
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// The window pays for the still-layer cache's first use after its first whole frame, a long one
+// anyway: the frame of a move that first caches the still bottom neither probes nor makes the
+// texture, and what it shows is right.
+TEST(WindowBackend, TheStillLayerCacheIsReadyBeforeAFrameBuildsIt) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  PictureFrame frame;
+  WindowBackend window({270, 480}, "", frame.root);
+  window.UseManualClock();
+  // Under the picture, a fill over the whole screen: a bottom worth caching. Above it a square
+  // that glides, too big to be a small change left for the next frame.
+  DrawList base = frame.list;
+  base.items.front().dst = {0, 0, 270, 480};
+  base.items.front().color = {0, 0, 1, 1};
+  auto glide = [&](int i) {
+    DrawList list = base;
+    DrawItem square;
+    square.kind = DrawItem::Kind::Fill;
+    square.dst = {10.0f + 7.0f * static_cast<float>(i), 20, 100, 100};
+    square.color = {1, 0, 0, 1};
+    list.items.push_back(square);
+    return list;
+  };
+  window.Present(glide(0));
+  ASSERT_TRUE(window.showsWholeFrame());
+  bool built = false;
+  for (int i = 1; i < 8; ++i) {
+    window.Present(glide(i));
+    const auto& stats = window.drawer().lastFrame();
+    built = built || stats.cacheBuilt;
+    EXPECT_FALSE(stats.probed) << "frame " << i;
+    EXPECT_FALSE(stats.cacheMade) << "frame " << i;
+  }
+  if (!built) GTEST_SKIP() << "this renderer keeps no still layers";
+  EXPECT_GT(window.drawer().lastFrame().itemsCached, 0u);
+  EXPECT_EQ(frame.PictureInScreenshot(window), kGreen);
+}
