@@ -202,10 +202,15 @@ void DrawListRenderer::ProbeStillLayers() {
 void DrawListRenderer::DrawBackdrop(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SetColor(renderer_, list.clear);
-  SDL_RenderClear(renderer_);
   const SDL_Rect viewport = mirror_.Rect(PixelRect(list.viewport));
-  if (viewport.w > 0 && viewport.h > 0) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // A camera over the whole screen leaves no letterbox: one clear in its colour, as filling the
+  // screen after clearing it costs as much again under a software GL driver.
+  const bool whole = viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.w >= w && viewport.y + viewport.h >= h;
+  SetColor(renderer_, whole ? list.background : list.clear);
+  SDL_RenderClear(renderer_);
+  if (!whole && viewport.w > 0 && viewport.h > 0) {
     SetColor(renderer_, list.background);
     SDL_RenderFillRect(renderer_, &viewport);
   }
