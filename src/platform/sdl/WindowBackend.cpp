@@ -28,6 +28,9 @@ constexpr double kFramePeriod = 1.0 / 60;
 // whole screen, and a small thing moving at 30 frames a second looks the same.
 constexpr double kSmallChangeShare = 0.05;
 constexpr double kSmallChangePeriod = 1.5 * kFramePeriod;
+// WarmOnlyWhenIdle: frames without input before warming, and frames of change that make a loop.
+constexpr int kQuietFrames = 10;
+constexpr int kLoopFrames = 60;
 
 void PrintMoment(const char* what) {
   const auto us =
@@ -143,6 +146,10 @@ std::vector<PlatformEvent> WindowBackend::PollEvents() {
   }
   events.insert(events.end(), injected_.begin(), injected_.end());
   injected_.clear();
+  input_ = std::any_of(events.begin(), events.end(), [](const PlatformEvent& e) {
+    using T = PlatformEvent::Type;
+    return e.type == T::PointerDown || e.type == T::PointerUp || e.type == T::PointerMove || e.type == T::KeyDown;
+  });
   return events;
 }
 
@@ -164,7 +171,8 @@ void WindowBackend::Present(const DrawList& list) {
     dirty_ = false;
     return;
   }
-  if (!presented_ || dirty_ || colorsOnly_ || list != last_) {
+  const bool same = presented_ && list == last_;
+  if (!presented_ || dirty_ || colorsOnly_ || !same) {
     const double changed = presented_ && !dirty_ && !colorsOnly_ && RealNow() < shownAt_ + kSmallChangePeriod
                                ? ChangedPixels(last_, list)
                                : -1;
@@ -176,7 +184,11 @@ void WindowBackend::Present(const DrawList& list) {
     }
   }
   // After the frame is shown: the rest of the frame's time makes pictures ready ahead.
-  drawer_->pictures().Prepare();
+  sinceInput_ = input_ ? 0 : std::min(sinceInput_ + 1, kQuietFrames);
+  input_ = false;
+  changing_ = same ? 0 : std::min(changing_ + 1, kLoopFrames + 1);
+  const bool idle = sinceInput_ >= kQuietFrames && (changing_ == 0 || changing_ > kLoopFrames);
+  if (!warmWhenIdle_ || idle) drawer_->pictures().Prepare();
 }
 
 void WindowBackend::Show(const DrawList& list) {

@@ -52,6 +52,12 @@ class WindowBackend : public Backend {
   void AdvanceClock(double seconds) override;
   void Inject(const PlatformEvent& event) override;
 
+  // Pictures are made ahead only in frames after a few without input, and not while the screen
+  // changes (unless it has changed for a second on end: a loop, not a move). For the browser,
+  // where the page has no threads and making one picture ahead takes a frame of 15-25 ms that
+  // a tap would wait for; on by default there, off elsewhere.
+  void WarmOnlyWhenIdle(bool on) { warmWhenIdle_ = on; }
+
   // Whether the renderer is a hardware one (for measurements).
   bool accelerated() const { return accelerated_; }
   // For start-up measurements (bench/first-frame): prints "first-frame US" when the first frame
@@ -91,6 +97,14 @@ class WindowBackend : public Backend {
   bool behind_ = false;  // a small change was left for the next frame
   DrawList latest_;      // it, then
   std::vector<PlatformEvent> injected_;
+#ifdef __EMSCRIPTEN__
+  bool warmWhenIdle_ = true;
+#else
+  bool warmWhenIdle_ = false;
+#endif
+  bool input_ = false;  // this frame had pointer or key input
+  int sinceInput_ = 0;  // frames without input
+  int changing_ = 0;    // frames on end whose list changed
   PointerTracker pointer_;
   AppActivity activity_;
 };

@@ -363,3 +363,45 @@ TEST(WindowBackend, TheStillLayerCacheIsReadyBeforeAFrameBuildsIt) {
   EXPECT_GT(window.drawer().lastFrame().itemsCached, 0u);
   EXPECT_EQ(frame.PictureInScreenshot(window), kGreen);
 }
+
+// Where making a picture ahead takes the frame itself (the browser), it waits for a few frames
+// without input and for the screen to stand still, but not for a loop that never stops.
+TEST(WindowBackend, WarmingOnlyWhenIdleWaitsForQuietStillFramesOrALoop) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  PictureFrame frame;
+  WindowBackend window({270, 480}, "", frame.root);
+  window.UseManualClock();
+  window.WarmOnlyWhenIdle(true);
+  auto& cache = window.drawer().pictures();
+  cache.SetWarmDelay(0);
+  const DrawList still = Frame(window.ScreenSize());
+  int step = 0;
+  auto frames = [&](int n, bool input, bool moving, const std::function<bool()>& until = {}) {
+    for (int i = 0; i < n && !(until && until()); ++i) {
+      if (input) window.Inject({PlatformEvent::Type::PointerMove, {5, 5}});
+      window.PollEvents();
+      DrawList list = still;
+      if (moving) list.items.front().dst.x = static_cast<float>(20 + step++ % 60);
+      window.Present(list);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
+  const auto green = frame.root / "sprites/green.svg";
+  frames(1, false, false);
+  cache.Want({{green, "sprites/green.svg", {64, 64}}});
+  frames(40, true, false);
+  EXPECT_EQ(cache.rasterisedAhead(), 0u) << "made ahead while the player gives input";
+  frames(4, false, false);
+  EXPECT_EQ(cache.rasterisedAhead(), 0u) << "made ahead right after input";
+  frames(30, false, true);
+  EXPECT_EQ(cache.rasterisedAhead(), 0u) << "made ahead while the screen moves";
+  frames(200, false, false, [&] { return cache.pending() == 0; });
+  EXPECT_EQ(cache.rasterisedAhead(), 1u) << "not made ahead once all is quiet";
+
+  cache.Want({{green, "sprites/green.svg", {64, 64}}, {green, "sprites/green.svg", {32, 32}}});
+  frames(40, false, true);
+  EXPECT_EQ(cache.rasterisedAhead(), 1u) << "made ahead in a move";
+  frames(200, false, true, [&] { return cache.pending() == 0; });
+  EXPECT_EQ(cache.rasterisedAhead(), 2u) << "never made ahead under a loop";
+}
