@@ -16,6 +16,7 @@
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SvgSizes.h"
 #include "support/Harness.h"
+#include "warmup/SettleWarmup.h"
 
 // The game's rooms ask for the pictures of the rooms one move away while they are on screen, so
 // the frames of a move draw pictures made ahead instead of decoding them.
@@ -116,11 +117,10 @@ TEST_F(NeighbourWarm, TheFramesOfAMoveToAWallNotSeenYetDecodeNoRoomPicture) {
   StartAtTheCounter();
   Draw();
   // Idle frames, as the counter stays on screen for a moment.
-  for (int i = 0; i < 500 && cache.pending() > 0; ++i) {
+  Testing::SettleWarmup(cache, [this] {
     h.Step();
     Draw();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  });
   ASSERT_EQ(cache.pending(), 0u);
   EXPECT_GT(cache.rasterisedAhead(), 0u);
 

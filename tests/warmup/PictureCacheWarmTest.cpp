@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/PictureCache.h"
+#include "warmup/SettleWarmup.h"
 
 // Pictures made ready ahead: decoded on the worker, turned into textures between frames on the
 // thread that draws, and let go once no list wants them and no frame draws them.
@@ -34,10 +35,7 @@ class PictureCacheWarm : public ::testing::Test {
   PictureCache& cache() { return backend.drawer().pictures(); }
   // Frames between which the worker gets time, until nothing is left to make.
   void Settle() {
-    for (int i = 0; i < 500 && cache().pending() > 0; ++i) {
-      cache().Prepare();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    Brennik::Testing::SettleWarmup(cache(), [this] { cache().Prepare(); });
     ASSERT_EQ(cache().pending(), 0u) << "the warm-up did not finish";
   }
   SDL_Texture* Draw(const PictureRequest& p) { return cache().Get(p.file, p.sprite, p.drawn); }
@@ -210,10 +208,7 @@ TEST(PackedPictures, TexturesComeAndGoWithTheFramesAndDrawTheSamePixelsAsDecodin
   for (const auto& item : room.items)
     wanted.push_back({root / item.sprite, item.sprite, {item.dst.width, item.dst.height}});
   cache.Want(wanted);
-  for (int i = 0; i < 500 && cache.pending() > 0; ++i) {
-    cache.Prepare();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  Brennik::Testing::SettleWarmup(cache, [&] { cache.Prepare(); });
   ASSERT_EQ(cache.pending(), 0u);
   ASSERT_EQ(cache.textureBytes(), 0u);
   EXPECT_GT(cache.packedBytes(), 0u);
