@@ -3,10 +3,12 @@
 #include "platform/sdl/FastPng.h"
 
 namespace Brennik::Platform {
+#ifndef __EMSCRIPTEN__
 namespace {
 // The frame being drawn and these: about 8 MiB at 540x960.
 constexpr std::size_t kMaxQueued = 3;
 }  // namespace
+#endif
 
 ScreenshotWriter::~ScreenshotWriter() {
   {

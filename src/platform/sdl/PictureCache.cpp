@@ -310,7 +310,7 @@ bool PictureCache::NewRasterKey(const std::filesystem::path& file, Vector2 drawn
   return true;
 }
 
-void PictureCache::DecodeAhead(const std::vector<PictureRequest>& coming) {
+void PictureCache::DecodeAhead([[maybe_unused]] const std::vector<PictureRequest>& coming) {
   decoded_.clear();
 #ifndef __EMSCRIPTEN__
   if (!parallel_) return;
