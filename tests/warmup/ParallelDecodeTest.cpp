@@ -8,37 +8,15 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/PictureCache.h"
+#include "warmup/SmallFrames.h"
 
 // A headless frame decodes the pictures it needs new on several threads: the frames it draws and
 // the rasters it keeps must be the ones decoding them one by one gives.
 namespace {
 using namespace Brennik::Platform;
-
-DrawItem Sprite(const std::string& sprite, Rect dst, float rotation = 0) {
-  DrawItem item;
-  item.kind = DrawItem::Kind::Sprite;
-  item.sprite = sprite;
-  item.dst = dst;
-  item.rotation = rotation;
-  return item;
-}
-
-DrawList Frame(std::vector<DrawItem> items) {
-  DrawList list;
-  list.screenWidth = 270;
-  list.screenHeight = 480;
-  list.viewport = {0, 0, 270, 480};
-  list.background = {0.2f, 0.3f, 0.4f, 1};
-  list.items = std::move(items);
-  return list;
-}
-
-std::vector<std::array<std::uint8_t, 4>> Pixels(HeadlessBackend& b) {
-  std::vector<std::array<std::uint8_t, 4>> out;
-  for (int y = 0; y < 480; y += 3)
-    for (int x = 0; x < 270; x += 3) out.push_back(b.PixelAt(x, y));
-  return out;
-}
+using Brennik::Testing::Frame;
+using Brennik::Testing::Pixels;
+using Brennik::Testing::Sprite;
 
 TEST(ParallelDecode, FramesAndKeptRastersAreTheSameAsDecodingOneByOne) {
   // Each frame, in turn: new pictures; one picture twice at two sizes (only its first draw is

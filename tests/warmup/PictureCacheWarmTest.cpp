@@ -13,6 +13,7 @@
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/PictureCache.h"
 #include "warmup/SettleWarmup.h"
+#include "warmup/SmallFrames.h"
 
 // Pictures made ready ahead: decoded on the worker, turned into textures between frames on the
 // thread that draws, and let go once no list wants them and no frame draws them.
@@ -171,34 +172,15 @@ TEST_F(PictureCacheWarm, UnderPressureTheWantedPicturesStayAndOtherPicturesGoOld
 // Pictures made ahead are kept packed and become textures when drawn; textures of pictures a
 // frame does not show go beyond the texture budget and come back from the packed pixels.
 TEST(PackedPictures, TexturesComeAndGoWithTheFramesAndDrawTheSamePixelsAsDecodingForTheFrame) {
-  auto sprite = [](const char* path, Rect dst) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Sprite;
-    item.sprite = path;
-    item.dst = dst;
-    return item;
-  };
-  auto frame = [](std::vector<DrawItem> items) {
-    DrawList list;
-    list.screenWidth = 270;
-    list.screenHeight = 480;
-    list.viewport = {0, 0, 270, 480};
-    list.background = {0.2f, 0.3f, 0.4f, 1};
-    list.items = std::move(items);
-    return list;
-  };
-  const DrawList room = frame({sprite("sprites/rooms/Counter/bg.svg", {0, 0, 270, 330}),
-                               sprite("sprites/rooms/Counter/cup_0_right.svg", {40, 200, 50, 44})});
-  const DrawList elsewhere = frame({sprite("sprites/ui/move_back.svg", {115, 420, 40, 40})});
-  auto pixels = [](HeadlessBackend& b) {
-    std::vector<std::array<std::uint8_t, 4>> out;
-    for (int y = 0; y < 480; y += 3)
-      for (int x = 0; x < 270; x += 3) out.push_back(b.PixelAt(x, y));
-    return out;
-  };
+  using Brennik::Testing::Frame;
+  using Brennik::Testing::Pixels;
+  using Brennik::Testing::Sprite;
+  const DrawList room = Frame({Sprite("sprites/rooms/Counter/bg.svg", {0, 0, 270, 330}),
+                               Sprite("sprites/rooms/Counter/cup_0_right.svg", {40, 200, 50, 44})});
+  const DrawList elsewhere = Frame({Sprite("sprites/ui/move_back.svg", {115, 420, 40, 40})});
   HeadlessBackend decoded{{270, 480}, "", MOOCAFE_ASSETS_DIR};
   decoded.Present(room);
-  const auto expected = pixels(decoded);
+  const auto expected = Pixels(decoded);
 
   HeadlessBackend warmed{{270, 480}, "", MOOCAFE_ASSETS_DIR};
   PictureCache& cache = warmed.drawer().pictures();
@@ -215,7 +197,7 @@ TEST(PackedPictures, TexturesComeAndGoWithTheFramesAndDrawTheSamePixelsAsDecodin
   EXPECT_LT(cache.packedBytes(), cache.bytes() / 2) << "packed is the compact form";
 
   warmed.Present(room);
-  EXPECT_EQ(pixels(warmed), expected) << "from packed pixels";
+  EXPECT_EQ(Pixels(warmed), expected) << "from packed pixels";
   EXPECT_EQ(cache.rasterisedWhileDrawing(), 0u);
   EXPECT_EQ(cache.textureBytes(), cache.bytes());
 
@@ -231,7 +213,7 @@ TEST(PackedPictures, TexturesComeAndGoWithTheFramesAndDrawTheSamePixelsAsDecodin
 
   // Back: drawn again from the packed pixels, nothing decoded, the same picture.
   warmed.Present(room);
-  EXPECT_EQ(pixels(warmed), expected);
+  EXPECT_EQ(Pixels(warmed), expected);
   EXPECT_EQ(cache.rasterisedWhileDrawing(), 1u) << "the back button only";
   for (const auto& r : wanted) EXPECT_TRUE(cache.HasTexture(r.file, r.drawn)) << r.sprite;
   EXPECT_FALSE(cache.HasTexture(root / "sprites/ui/move_back.svg", {40, 40}));
@@ -242,7 +224,7 @@ TEST(PackedPictures, TexturesComeAndGoWithTheFramesAndDrawTheSamePixelsAsDecodin
   once.Present(elsewhere);
   once.PixelAt(0, 0);
   once.Present(room);
-  EXPECT_EQ(pixels(once), expected);
+  EXPECT_EQ(Pixels(once), expected);
   EXPECT_EQ(once.drawer().pictures().rasterisedWhileDrawing(), 3u) << "the room's two and the button, once each";
 }
 
