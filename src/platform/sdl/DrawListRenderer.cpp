@@ -47,6 +47,8 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path
       pictures_(renderer),
       text_(renderer, std::move(fontFile)),
       still_(renderer, screenFormat) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
   if (pixel) {
     SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
@@ -55,12 +57,39 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path
   }
 }
 
-void DrawListRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item) {
+void DrawListRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item, bool opaque) {
+  const Uint8 alpha = Byte(item.color.a);
   SDL_SetTextureColorMod(texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-  SDL_SetTextureAlphaMod(texture, Byte(item.color.a));
+  SDL_SetTextureAlphaMod(texture, alpha);
+  // Blending a fully opaque picture, not turned, gives its pixels as they are: a copy, which the
+  // software renderer does several times faster. Turned or flipped, SDL's software renderer makes
+  // an intermediate picture with transparent corners, so those still blend.
+  const bool copy = shortcuts_ && opaque && alpha == 255 && std::fmod(item.rotation, 360.0f) == 0 && !item.flipX &&
+                    mirror_.height <= 0;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.width, item.dst.height};
   const SDL_FPoint center{item.dst.width * item.pivot.x, item.dst.height * item.pivot.y};
   mirror_.Copy(renderer_, texture, dst, item.rotation, center, item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool DrawListRenderer::FillAsRect(const DrawItem& item, const SDL_Rect& clip) {
+  // The software renderer draws a fill from the white pixel with its slowest blitter; a rectangle
+  // fill gives the same pixels (the same rounding of the rectangle, the same blend arithmetic) where
+  // the rectangle is not turned and lies whole inside the clip (a clipped scaled copy of one pixel
+  // rounds differently, and one under a pixel wide or high draws nothing).
+  if (!shortcuts_ || !software_ || std::fmod(item.rotation, 360.0f) != 0) return false;
+  SDL_FRect dst{item.dst.x, item.dst.y, item.dst.width, item.dst.height};
+  if (mirror_.height > 0) dst.y = mirror_.height - dst.y - dst.h;
+  const SDL_Rect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+  if (rect.w < 1 || rect.h < 1 || rect.x < clip.x || rect.y < clip.y || rect.x + rect.w > clip.x + clip.w ||
+      rect.y + rect.h > clip.y + clip.h)
+    return false;
+  const Uint8 a = Byte(item.color.a);
+  SDL_SetRenderDrawColor(renderer_, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), a);
+  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRect(renderer_, &rect);
+  return true;
 }
 
 void DrawListRenderer::Draw(const DrawList& list) {
@@ -221,6 +250,10 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::s
   const std::filesystem::path root = list.assetsRoot.empty() ? assetsRoot_ : std::filesystem::path(list.assetsRoot);
   bool clipping = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Rect screen{0, 0, w, h};
+  SDL_Rect clip = screen;
   if (pictures_.decodesInParallel()) {
     std::vector<PictureRequest> coming;
     for (std::size_t i = begin; i < end; ++i)
@@ -235,14 +268,17 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::s
       // An empty viewport shows no world at all.
       const SDL_Rect none{0, 0, 0, 0};
       SDL_RenderSetClipRect(renderer_, clipping ? (viewport.w > 0 ? &viewport : &none) : nullptr);
+      clip = screen;
+      if (clipping && !SDL_IntersectRect(&screen, viewport.w > 0 ? &viewport : &none, &clip)) clip = none;
     }
     switch (item.kind) {
       case DrawItem::Kind::Fill:
-        if (white_) DrawTexture(white_.get(), item);
+        if (!FillAsRect(item, clip) && white_) DrawTexture(white_.get(), item);
         break;
       case DrawItem::Kind::Sprite:
-        if (auto* t = pictures_.Get(root / item.sprite, item.sprite, {item.dst.width, item.dst.height}))
-          DrawTexture(t, item);
+        if (bool opaque = false;
+            auto* t = pictures_.Get(root / item.sprite, item.sprite, {item.dst.width, item.dst.height}, &opaque))
+          DrawTexture(t, item, opaque);
         break;
       case DrawItem::Kind::Text:
         text_.Draw(item);

@@ -30,6 +30,10 @@ class DrawListRenderer {
   void InvalidateStillLayers() { still_.Invalidate(); }
   // On by default; off draws every item of every frame.
   void UseStillLayerCache(bool on) { still_.SetEnabled(on); }
+  // On by default: fills drawn as rectangles and opaque pictures copied instead of blended, where
+  // that gives the same pixels. Off draws every fill with the tinted white pixel and blends every
+  // picture (for tests that compare the two).
+  void UseDrawShortcuts(bool on) { shortcuts_ = on; }
   // Pays the still-layer cache's first-use costs now, in a frame that is long anyway, instead of
   // in the first frame that builds it (in the middle of a move): finds out its orientation, makes
   // its texture at the screen's size and draws each kind of texture once into it and onto the
@@ -50,7 +54,11 @@ class DrawListRenderer {
  private:
   void DrawBackdrop(const DrawList& list);
   void DrawItems(const DrawList& list, std::size_t begin, std::size_t end);
-  void DrawTexture(SDL_Texture* texture, const DrawItem& item);
+  // `opaque`: every pixel of the texture is fully opaque.
+  void DrawTexture(SDL_Texture* texture, const DrawItem& item, bool opaque = false);
+  // A fill drawn as a rectangle where that gives the same pixels as the tinted white pixel
+  // (`clip`: what the fill may cover); false where it was not drawn.
+  bool FillAsRect(const DrawItem& item, const SDL_Rect& clip);
   // Into the cache: mirrored or not, as the probe found.
   bool BuildStillLayers(const DrawList& list, std::size_t count);
   bool DrawIntoCache(const DrawList& list, std::size_t count);
@@ -65,7 +73,9 @@ class DrawListRenderer {
   std::filesystem::path assetsRoot_;
   PictureCache pictures_;
   TextRenderer text_;
-  TexturePtr white_;  // one pixel, tinted for fills
+  TexturePtr white_;       // one pixel, tinted for fills
+  bool software_ = false;  // SDL's software renderer
+  bool shortcuts_ = true;
   StillLayerCache still_;
   FrameStats stats_;
 };

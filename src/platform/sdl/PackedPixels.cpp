@@ -34,6 +34,8 @@ PackedPixels PackedPixels::Pack(const SDL_Surface& surface) {
     if (literals) out[literalAt] = static_cast<std::uint32_t>(literals);
     literals = 0;
   };
+  const std::uint32_t alpha = s->format->Amask;
+  std::uint32_t allAlpha = alpha;  // the alpha bits every pixel has set
   // Runs do not cross rows: a row's end is where the surface may have padding.
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(y) * s->pitch);
@@ -41,6 +43,7 @@ PackedPixels PackedPixels::Pack(const SDL_Surface& surface) {
       const std::uint32_t v = row[x];
       std::size_t n = 1;
       while (x + n < width && row[x + n] == v) ++n;
+      allAlpha &= v;  // the n pixels are all v
       if (n >= kMinRun) {
         closeLiterals();
         out.push_back(kRun | static_cast<std::uint32_t>(n));
@@ -58,6 +61,7 @@ PackedPixels PackedPixels::Pack(const SDL_Surface& surface) {
     closeLiterals();
   }
   if (locked) SDL_UnlockSurface(const_cast<SDL_Surface*>(s));
+  p.opaque_ = (allAlpha & alpha) == alpha;
   out.shrink_to_fit();
   return p;
 }

@@ -23,6 +23,9 @@ class PackedPixels {
   int width() const { return width_; }
   int height() const { return height_; }
   Uint32 format() const { return format_; }
+  // Whether every pixel is fully opaque (a format without alpha counts as opaque): such a raster
+  // drawn untinted over anything is a plain copy.
+  bool opaque() const { return opaque_; }
   // Bytes held (what a cache counts).
   std::size_t bytes() const { return words_.size() * sizeof(std::uint32_t); }
   // Bytes of the pixels unpacked.
@@ -51,6 +54,7 @@ class PackedPixels {
  private:
   int width_ = 0, height_ = 0;
   Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
+  bool opaque_ = false;
   // Words of control, then pixels: a control word with the top bit set is a run (its count, then
   // the one pixel); else a count of pixels copied as they are.
   std::vector<std::uint32_t> words_;

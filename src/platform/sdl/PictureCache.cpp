@@ -135,11 +135,21 @@ void PictureCache::BeginFrame(const std::vector<PictureRequest>& drawn) {
   FitTextures(0);
 }
 
-SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn) {
+SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn,
+                               bool* opaque) {
+  if (opaque) *opaque = false;
   if (failed_.count(file.string())) return nullptr;
   Vector2Int next{0, 0};
-  if (auto key = Serving(file, drawn, &next)) return Drawn(*key, *cache_.Find(*key), assetPath);
-  return Load(file, assetPath, next, IsSvg(file));
+  Raster* r = nullptr;
+  SDL_Texture* texture = nullptr;
+  if (auto key = Serving(file, drawn, &next)) {
+    r = cache_.Find(*key);
+    texture = Drawn(*key, *r, assetPath);
+  } else {
+    texture = Load(file, assetPath, next, IsSvg(file), &r);
+  }
+  if (opaque && texture && r) *opaque = r->packed.opaque();
+  return texture;
 }
 
 SDL_Texture* PictureCache::Drawn(const Key& key, Raster& r, const std::string& assetPath) {
@@ -257,7 +267,7 @@ TexturePtr PictureCache::Upload(SDL_Surface* surface, const std::string& path, b
 }
 
 SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::string& assetPath, Vector2Int raster,
-                                bool svg) {
+                                bool svg, Raster** kept) {
   const std::string path = file.string();
   RasterWorker::Job job{Key{path, raster.x, raster.y}, file, {0, 0}, svg};
   if (svg) {
@@ -290,7 +300,9 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
   Raster made{PackedPixels::Pack(*result.surface), std::move(texture), bytes, frame_};
   result.surface.reset();
   ++usedThisFrame_;
-  return Insert(job.key, std::move(made), usedThisFrame_)->texture.get();
+  Raster* inserted = Insert(job.key, std::move(made), usedThisFrame_);
+  if (kept) *kept = inserted;
+  return inserted->texture.get();
 }
 
 bool PictureCache::NewRasterKey(const std::filesystem::path& file, Vector2 drawn, Key& key) const {

@@ -35,8 +35,10 @@ class PictureCache : public PicturePreparer {
   ~PictureCache() override;
 
   // The texture for a picture drawn at `drawn` pixels; null when the file cannot be read (the
-  // error is logged once, naming the asset).
-  SDL_Texture* Get(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn);
+  // error is logged once, naming the asset). `opaque`, when given, tells whether every pixel of it
+  // is fully opaque.
+  SDL_Texture* Get(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn,
+                   bool* opaque = nullptr);
   // How many rasters are kept, their pixels unpacked, and what they hold now as textures and
   // packed (for tests and measurements).
   std::size_t size() const { return cache_.size(); }
@@ -104,7 +106,8 @@ class PictureCache : public PicturePreparer {
     std::uint64_t drawnIn = 0;  // the frame that last drew it
   };
   Key KeyFor(const PictureRequest& r);
-  SDL_Texture* Load(const std::filesystem::path& file, const std::string& assetPath, Vector2Int raster, bool svg);
+  SDL_Texture* Load(const std::filesystem::path& file, const std::string& assetPath, Vector2Int raster, bool svg,
+                    Raster** kept);
   // The texture of a kept raster, unpacked and made now if it has none; null if that fails.
   SDL_Texture* Drawn(const Key& key, Raster& r, const std::string& assetPath);
   // The key of the raster that serves a draw at `drawn`, if one is kept; else, in `next`, the

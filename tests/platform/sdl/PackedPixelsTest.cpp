@@ -35,15 +35,23 @@ TEST(PackedPixels, PixelsComeBackExactlyAndFlatPicturesTakeLittle) {
     const char* what;
     int w, h;
     std::function<std::uint32_t(int, int)> pixel;
-    bool small;  // packs to under a tenth of its pixels
+    bool small;   // packs to under a tenth of its pixels
+    bool opaque;  // every pixel's alpha is full (RGBA32 keeps it in the top byte here)
   };
+  auto noise = [](int x, int y) { return static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u); };
   const Case cases[] = {
-      {"transparent", 300, 200, [](int, int) { return 0u; }, true},
-      {"flat halves", 300, 200, [](int x, int) { return x < 150 ? 0xFF2040A0u : 0x80FFFFFFu; }, true},
-      {"edges of two and three", 31, 7, [](int x, int y) { return (x / 2 + y) % 2 ? 0xFFu : 0xFF00u; }, false},
-      {"noise", 97, 13, [](int x, int y) { return static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u); }, false},
-      {"a run up to the row's end", 5, 3, [](int x, int) { return x < 2 ? 1u : 7u; }, false},
-      {"one pixel", 1, 1, [](int, int) { return 0xDEADBEEFu; }, false},
+      {"transparent", 300, 200, [](int, int) { return 0u; }, true, false},
+      {"flat halves", 300, 200, [](int x, int) { return x < 150 ? 0xFF2040A0u : 0x80FFFFFFu; }, true, false},
+      {"edges of two and three", 31, 7, [](int x, int y) { return (x / 2 + y) % 2 ? 0xFFu : 0xFF00u; }, false, false},
+      {"noise", 97, 13, noise, false, false},
+      {"a run up to the row's end", 5, 3, [](int x, int) { return x < 2 ? 1u : 7u; }, false, false},
+      {"one pixel", 1, 1, [](int, int) { return 0xDEADBEEFu; }, false, false},
+      {"opaque noise and runs", 40, 9, [&](int x, int y) { return 0xFF000000u | (x < 20 ? 0x123456u : noise(x, y)); },
+       false, true},
+      {"opaque but one pixel among literals", 40, 9,
+       [&](int x, int y) { return x == 33 && y == 8 ? 0xFE000000u : 0xFF000000u | noise(x, y); }, false, false},
+      {"opaque but one run", 40, 9, [](int x, int y) { return y == 4 && x > 30 ? 0x7FFFFFFFu : 0xFF102030u; }, true,
+       false},
   };
   for (const Case& c : cases) {
     SurfacePtr s = Filled(c.w, c.h, c.pixel);
@@ -52,6 +60,7 @@ TEST(PackedPixels, PixelsComeBackExactlyAndFlatPicturesTakeLittle) {
     EXPECT_EQ(p.width(), c.w);
     EXPECT_EQ(p.height(), c.h);
     EXPECT_EQ(p.format(), s->format->format) << c.what;
+    EXPECT_EQ(p.opaque(), c.opaque) << c.what;
     if (c.small) {
       EXPECT_LT(p.bytes() * 10, p.pixelBytes()) << c.what;
     }
@@ -84,6 +93,7 @@ TEST(PackedPixels, ASurfaceWithPaddedRowsOrFewerBytesPerPixelIsPackedAsItsPixels
   SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, 10, 20, 30));
   const PackedPixels q = PackedPixels::Pack(*rgb);
   ASSERT_FALSE(q.empty());
+  EXPECT_TRUE(q.opaque()) << "a picture without alpha";
   SurfacePtr colour = q.Unpack();
   ASSERT_TRUE(colour);
   Uint8 r = 0, g = 0, b = 0, a = 0;
