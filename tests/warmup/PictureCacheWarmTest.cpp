@@ -29,6 +29,7 @@ class PictureCacheWarm : public ::testing::Test {
  protected:
   void SetUp() override {
     cache().SetWarmDelay(0);  // no move to wait for
+    cache().SetBudgetScreens(PictureCache::kBudgetScreens);  // a window's, not the headless run's
     cache().SetUploadObserver([this](const std::string& file, bool ahead) {
       uploads.push_back({file, ahead, std::this_thread::get_id()});
     });

@@ -9,6 +9,9 @@
 #include "platform/sdl/WindowBackend.h"
 
 namespace Brennik::Platform {
+namespace {
+constexpr std::size_t kHeadlessBudgetScreens = 32;
+}  // namespace
 
 HeadlessBackend::HeadlessBackend(Vector2Int size, const std::string& font, std::filesystem::path assets)
     : size_{std::max(1, size.x), std::max(1, size.y)},
@@ -40,6 +43,10 @@ void HeadlessBackend::CreateSurface() {
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets_, font_, surface_->format->format);
   // A headless frame is drawn only when looked at, all its new pictures at once.
   drawer_->pictures().SetDecodeInParallel(parallel_);
+  // A scripted run comes back to rooms it showed long before (the walls before and after a
+  // puzzle): their rasters stay, as making one again costs tens of milliseconds and kept packed
+  // it takes a few per cent of its pixels. A whole play-through makes about 20 screens of them.
+  drawer_->pictures().SetBudgetScreens(kHeadlessBudgetScreens);
   drawn_ = false;
 }
 

@@ -64,11 +64,7 @@ std::size_t ScreenBytes(Vector2Int screen) {
 }
 }  // namespace
 
-std::size_t PictureCache::BudgetFor(Vector2Int screen) {
-  // A room, its panels and the next rooms are about this many screens of pixels (kept packed).
-  constexpr std::size_t kScreens = 12;
-  return ScreenBytes(screen) * kScreens;
-}
+std::size_t PictureCache::BudgetFor(Vector2Int screen, std::size_t screens) { return ScreenBytes(screen) * screens; }
 
 std::size_t PictureCache::TextureBudgetFor(Vector2Int screen) {
   // Besides what a frame draws: a panel that comes and goes stays a texture.
@@ -81,7 +77,16 @@ void PictureCache::FitToScreen(Vector2Int screen) {
   if (screen.x <= 0 || screen.y <= 0 || screen == screen_) return;
   screen_ = screen;
   textureBudget_ = TextureBudgetFor(screen);
-  const std::size_t budget = BudgetFor(screen);
+  FitBudget();
+}
+
+void PictureCache::SetBudgetScreens(std::size_t screens) {
+  budgetScreens_ = screens;
+  if (screen_.x > 0) FitBudget();
+}
+
+void PictureCache::FitBudget() {
+  const std::size_t budget = BudgetFor(screen_, budgetScreens_);
   if (budget == cache_.budget()) return;
   cache_.SetBudget(budget, [this](const Key& k, const Raster& r) { return Spared(k) || r.drawnIn == frame_; });
   RecountTextures();

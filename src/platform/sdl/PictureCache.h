@@ -59,7 +59,11 @@ class PictureCache : public PicturePreparer {
   // The budgets for a screen: a few screens' worth of pixels kept, a couple of them as textures,
   // so memory follows the screen size and pictures of rooms not seen for a while make way.
   void FitToScreen(Vector2Int screen);
-  static std::size_t BudgetFor(Vector2Int screen);
+  // A room, its panels and the next rooms are about this many screens of pixels (kept packed).
+  static constexpr std::size_t kBudgetScreens = 12;
+  static std::size_t BudgetFor(Vector2Int screen, std::size_t screens = kBudgetScreens);
+  // The rasters' budget in screens of pixels, for this screen and the next ones fitted.
+  void SetBudgetScreens(std::size_t screens);
   static std::size_t TextureBudgetFor(Vector2Int screen);
   void SetTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
   std::size_t textureBudget() const { return textureBudget_; }
@@ -120,6 +124,7 @@ class PictureCache : public PicturePreparer {
   Raster* Insert(const Key& key, Raster raster, std::size_t keep);
   bool Spared(const Key& key) const { return wanted_.count(key) > 0; }
   void RecountTextures();
+  void FitBudget();
   // A texture of packed pixels, or null (SDL's error says why).
   TexturePtr Unpacked(const PackedPixels& packed, const std::string& path);
   bool TakesFormat(Uint32 format);
@@ -143,6 +148,7 @@ class PictureCache : public PicturePreparer {
   std::size_t usedThisFrame_ = 0;
   std::uint64_t frame_ = 1;
   Vector2Int screen_{0, 0};  // the budgets were fitted to it
+  std::size_t budgetScreens_ = kBudgetScreens;
   std::size_t textureBudget_ = std::size_t{32} << 20;
   std::size_t textureBytes_ = 0;     // of the kept rasters' textures
   std::vector<std::uint32_t> band_;  // rows on their way from packed into a texture
