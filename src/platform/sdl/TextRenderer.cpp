@@ -43,6 +43,13 @@ TTF_Font* TextRenderer::Font(int px) {
   return fonts_.Insert(px, std::move(font), 1).get();
 }
 
+int TextRenderer::LineSkip(int px) {
+  if (auto it = lineSkips_.find(px); it != lineSkips_.end()) return it->second;
+  TTF_Font* font = Font(px);
+  if (!font) return 0;
+  return lineSkips_[px] = TTF_FontLineSkip(font);
+}
+
 const TextRenderer::Wrap& TextRenderer::Wrapped(const std::string& text, int px, int width) {
   const auto key = std::make_tuple(text, px, width);
   if (auto* wrap = wrapped_.Find(key)) return *wrap;
@@ -124,8 +131,8 @@ void TextRenderer::Draw(const DrawItem& item) {
   const float size = item.fontSize * FitFactor(item.text, item.fontSize, item.scale, item.dst.width, item.dst.height);
   const float q = QuantizedScale(item.scale);
   const int px = std::clamp(static_cast<int>(std::lround(size * q)), 1, 1000);
-  TTF_Font* font = Font(px);
-  if (!font) return;
+  const int lineSkip = LineSkip(px);
+  if (lineSkip <= 0) return;
   // Screen pixels per pixel of the font's raster.
   const float k = item.scale * size / static_cast<float>(px);
   const float boxW = item.dst.width / k, boxH = item.dst.height / k;
@@ -133,7 +140,7 @@ void TextRenderer::Draw(const DrawItem& item) {
   int width = std::max(1, static_cast<int>(std::floor(boxW + 1e-3f)));
   if (column == 1) width = Balanced(item.text, px, width);
   const auto& lines = Wrapped(item.text, px, width).lines;
-  const float skip = static_cast<float>(TTF_FontLineSkip(font));
+  const float skip = static_cast<float>(lineSkip);
   const float total = skip * static_cast<float>(lines.size());
 
   const float top = row == 0 ? 0 : row == 1 ? (boxH - total) / 2 : boxH - total;

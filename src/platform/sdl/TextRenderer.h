@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -47,6 +48,9 @@ class TextRenderer {
     int width = 0, height = 0;
   };
   TTF_Font* Font(int pixelSize);
+  // The line height at a pixel size, kept once known: a text whose lines are all made needs no
+  // open font to be drawn. 0 when there is no font.
+  int LineSkip(int pixelSize);
   struct Wrap {
     std::vector<std::string> lines;
     bool brokeWord = false;
@@ -63,7 +67,10 @@ class TextRenderer {
   std::filesystem::path fontFile_;
   Mirror mirror_;
   bool fontFailed_ = false;
-  LruCache<int, FontPtr> fonts_{12};
+  // A face of the font is about a third of a megabyte and opens in a fraction of a millisecond,
+  // while what is laid out and made with it is kept apart: only the latest sizes stay open.
+  LruCache<int, FontPtr> fonts_{2};
+  std::map<int, int> lineSkips_;
   LruCache<std::tuple<std::string, int, int>, Wrap> wrapped_{512};
   LruCache<std::tuple<std::string, int, int, int>, float> fitted_{512};
   LruCache<std::tuple<std::string, int, int>, int> balanced_{512};
