@@ -182,10 +182,10 @@ bool PictureCache::TakesFormat(Uint32 format) {
   return std::find(formats_.begin(), formats_.end(), format) != formats_.end();
 }
 
-TexturePtr PictureCache::Unpacked(const PackedPixels& packed, const std::string& path) {
+TexturePtr PictureCache::Unpacked(const PackedPixels& packed, const std::string& path, bool ahead) {
   if (!TakesFormat(packed.format())) {
     SurfacePtr pixels = packed.Unpack();
-    return pixels ? Upload(pixels.get(), path, true) : nullptr;
+    return pixels ? Upload(pixels.get(), path, ahead) : nullptr;
   }
   // Straight into the texture, a band of rows at a time: the pixels never exist whole outside it.
   TexturePtr texture(
@@ -206,7 +206,7 @@ TexturePtr PictureCache::Unpacked(const PackedPixels& packed, const std::string&
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  if (onUpload_) onUpload_(path, true);
+  if (onUpload_) onUpload_(path, ahead);
   return texture;
 }
 
@@ -295,15 +295,19 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
     return nullptr;
   }
   const std::size_t bytes = PixelBytes(result.surface->w, result.surface->h);
+  // Packed first, and the decoded pixels let go before the texture is made from the packed ones:
+  // a large picture never exists twice over (decoded and as a texture), and a texture that goes
+  // can come back from the packed pixels.
+  PackedPixels packed = PackedPixels::Pack(*result.surface);
+  if (!packed.empty()) result.surface.reset();
   FitTextures(bytes);
-  TexturePtr texture = Upload(result.surface.get(), path, false);
+  TexturePtr texture = result.surface ? Upload(result.surface.get(), path, false) : Unpacked(packed, path, false);
+  result.surface.reset();
   if (!texture) {
     Fail(path, assetPath, SDL_GetError());
     return nullptr;
   }
-  // Packed now, while the pixels are at hand: a texture that goes can come back from it.
-  Raster made{PackedPixels::Pack(*result.surface), std::move(texture), bytes, frame_};
-  result.surface.reset();
+  Raster made{std::move(packed), std::move(texture), bytes, frame_};
   ++usedThisFrame_;
   Raster* inserted = Insert(job.key, std::move(made), usedThisFrame_);
   if (kept) *kept = inserted;

@@ -125,8 +125,8 @@ class PictureCache : public PicturePreparer {
   bool Spared(const Key& key) const { return wanted_.count(key) > 0; }
   void RecountTextures();
   void FitBudget();
-  // A texture of packed pixels, or null (SDL's error says why).
-  TexturePtr Unpacked(const PackedPixels& packed, const std::string& path);
+  // A texture of packed pixels, or null (SDL's error says why). `ahead`: for the upload observer.
+  TexturePtr Unpacked(const PackedPixels& packed, const std::string& path, bool ahead = true);
   bool TakesFormat(Uint32 format);
   // The surface size for an SVG asked at `raster`, or an error.
   bool RasterPixels(const std::filesystem::path& file, Vector2Int raster, Vector2Int& pixels, std::string& error);
