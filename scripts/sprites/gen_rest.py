@@ -93,7 +93,7 @@ def build_ui():
     save("ui/loading_bg.svg", 1080, 1920, [R(0, 0, 1080, 1920, "#fff4e0", 0, None, 0)] + [C(x, y, 60, "#f6e2c4", None, 0) for x in range(90, 1080, 300) for y in range(120, 1920, 300)])
     note("ui/loading_bg.svg", "cream full screen with soft dots", "loading canvas background")
     save("ui/black.svg", 100, 100, [R(0, 0, 100, 100, "#000000", 0, None, 0)])
-    note("ui/black.svg", "plain black square, stretch it over the screen", "black canvas (GiveMilkAnim, GiveMoneyAnim, SmartphoneAnim)")
+    note("ui/black.svg", "plain black square, stretch it over the screen", "none now: the black canvas is a plain black Image (a fill), which costs no picture")
     save("ui/empty.svg", 10, 10, [R(0, 0, 10, 10, "none", 0, None, 0)])
     note("ui/empty.svg", "fully transparent 10x10", "a sprite rule's 'show nothing' entry (the rule keeps the old sprite when nothing matches)")
     save("ui/ad_placeholder.svg", 1080, 170, [R(0, 0, 1080, 170, "#d8d2c8", 0, None, 0), R(8, 8, 1064, 154, "none", 8, GREY_D, 4), TEXT("AD", 540, 85, 60, GREY_D, 10)])
