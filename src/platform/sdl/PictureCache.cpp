@@ -409,6 +409,7 @@ void PictureCache::Prepare() {
 
 void PictureCache::DropUnwanted() {
   dropDue_ = false;
+  bool dropped = false;
   for (auto it = claimed_.begin(); it != claimed_.end();) {
     if (wanted_.count(*it)) {
       ++it;
@@ -419,10 +420,18 @@ void PictureCache::DropUnwanted() {
       ++it;  // on screen now: it goes once a later list leaves it out and no frame draws it
       continue;
     }
-    if (r) cache_.Erase(*it);
+    if (r) {
+      cache_.Erase(*it);
+      dropped = true;
+    }
     it = claimed_.erase(it);
   }
   RecountTextures();
+#ifdef __GLIBC__
+  // The rooms left behind freed their rasters between blocks that stay: glibc keeps such holes
+  // inside the heap unless asked to give their pages back. This runs after a frame is shown.
+  if (dropped) malloc_trim(0);
+#endif
 }
 
 void PictureCache::TakeFinished() {
