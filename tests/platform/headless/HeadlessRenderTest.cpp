@@ -185,6 +185,39 @@ TEST(HeadlessRender, JapaneseTextIsDrawnInsideItsRectInItsColour) {
   EXPECT_GE(lines.size(), 2u);
 }
 
+// Only the latest sizes of the font stay open: a wrapped text drawn again after texts of other
+// sizes have closed its face, and one laid out anew at a size opened again, land as they did.
+TEST(HeadlessRender, TextsAtSizesWhoseFaceWasClosedAreDrawnAsBefore) {
+  Pictures pictures;
+  Scene scene(pictures.root());
+  auto* label = scene.Ui("Label", {0.5f, 0.5f}, {400, 300});
+  auto* text = label->gameObject()->AddComponent<Text>();
+  text->text = "カフェからの脱出。ミルクとコーヒーを探してください";
+  text->fontSize = 40;
+  text->color = {1, 0, 0, 1};
+  HeadlessBackend backend({540, 960});
+  if (backend.drawer().text().fontFile().empty()) GTEST_SKIP() << "no Japanese font on this machine";
+  auto screen = [&] {
+    backend.Present(BuildDrawList(scene.world));
+    std::vector<Rgba> pixels;
+    for (int y = 300; y < 660; ++y)
+      for (int x = 0; x < 540; ++x) pixels.push_back(backend.PixelAt(x, y));
+    return pixels;
+  };
+  const auto first = screen();
+  const auto lines = backend.drawer().text().Lines(text->text, 40, 400);
+  ASSERT_GE(lines.size(), 2u);  // the line height shows
+  for (float size : {22.0f, 31.0f, 47.0f, 58.0f}) {
+    text->fontSize = size;
+    screen();
+  }
+  text->fontSize = 40;
+  EXPECT_TRUE(screen() == first) << "drawn again from kept lines";
+  HeadlessBackend fresh({540, 960});
+  EXPECT_EQ(backend.drawer().text().Lines(text->text, 40, 300), fresh.drawer().text().Lines(text->text, 40, 300))
+      << "laid out anew with a face opened again";
+}
+
 TEST(HeadlessRender, ScreenshotIsAPngOfTheLastFrame) {
   Pictures pictures;
   pictures.Write("sprites/block.svg", kBlock);
