@@ -409,7 +409,7 @@ void PictureCache::Prepare() {
 
 void PictureCache::DropUnwanted() {
   dropDue_ = false;
-  bool dropped = false;
+  [[maybe_unused]] bool dropped = false;  // read where glibc is the allocator
   for (auto it = claimed_.begin(); it != claimed_.end();) {
     if (wanted_.count(*it)) {
       ++it;
