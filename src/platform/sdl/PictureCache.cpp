@@ -409,7 +409,6 @@ void PictureCache::Prepare() {
 
 void PictureCache::DropUnwanted() {
   dropDue_ = false;
-  [[maybe_unused]] bool dropped = false;  // read where glibc is the allocator
   for (auto it = claimed_.begin(); it != claimed_.end();) {
     if (wanted_.count(*it)) {
       ++it;
@@ -422,16 +421,11 @@ void PictureCache::DropUnwanted() {
     }
     if (r) {
       cache_.Erase(*it);
-      dropped = true;
+      dropped_ = true;
     }
     it = claimed_.erase(it);
   }
   RecountTextures();
-#ifdef __GLIBC__
-  // The rooms left behind freed their rasters between blocks that stay: glibc keeps such holes
-  // inside the heap unless asked to give their pages back. This runs after a frame is shown.
-  if (dropped) malloc_trim(0);
-#endif
 }
 
 void PictureCache::TakeFinished() {

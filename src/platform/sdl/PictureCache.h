@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -90,6 +91,9 @@ class PictureCache : public PicturePreparer {
   // Wanted pictures not kept yet that are still to be made (queued, on the worker or waiting
   // for their texture).
   std::size_t pending() const { return queue_.size() + submitted_.size(); }
+  // Whether rasters of pictures no longer wanted (rooms left behind) were dropped since the last
+  // ask: the window then gives the freed pages back to the system.
+  bool TakeDropped() { return std::exchange(dropped_, false); }
 
   // What was rasterised: by Get, in the middle of drawing a frame, and ahead of drawing.
   std::size_t rasterisedWhileDrawing() const { return rasterisedWhileDrawing_; }
@@ -164,6 +168,7 @@ class PictureCache : public PicturePreparer {
   std::deque<Wanted> queue_;              // wanted, not given to the worker yet
   std::map<Key, std::string> submitted_;  // on the worker, with their asset paths
   bool dropDue_ = false;
+  bool dropped_ = false;
   int warmDelay_ = 20;  // frames: a third of a second, about as long as a move lasts
   int sinceWant_ = 0;   // frames prepared since the last list
   std::size_t rasterisedWhileDrawing_ = 0;

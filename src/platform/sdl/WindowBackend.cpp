@@ -1,5 +1,9 @@
 #include "platform/sdl/WindowBackend.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -189,6 +193,11 @@ void WindowBackend::Present(const DrawList& list) {
   changing_ = same ? 0 : std::min(changing_ + 1, kLoopFrames + 1);
   const bool idle = sinceInput_ >= kQuietFrames && (changing_ == 0 || changing_ > kLoopFrames);
   if (!warmWhenIdle_ || idle) drawer_->pictures().Prepare();
+#ifdef __GLIBC__
+  // The rooms left behind freed their rasters between blocks that stay: glibc keeps such holes
+  // inside the heap unless asked to give their pages back.
+  if (drawer_->pictures().TakeDropped()) malloc_trim(0);
+#endif
 }
 
 void WindowBackend::Show(const DrawList& list) {
