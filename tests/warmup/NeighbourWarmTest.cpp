@@ -137,6 +137,46 @@ TEST_F(NeighbourWarm, TheFramesOfAMoveToAWallNotSeenYetDecodeNoRoomPicture) {
   EXPECT_EQ(uploadThreads, std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
+// A room's ask is worked out over the frames after it comes on screen; meanwhile the last list
+// (the room just left and the rooms beside it) stays, so the room just left, beside the new one,
+// is never let go: going straight back decodes none of its pictures. Frames as a window runs them:
+// the world steps, its frame is drawn, and then the cache lets go of what no list wants.
+TEST_F(NeighbourWarm, GoingStraightBackToTheRoomJustLeftDecodesNoRoomPicture) {
+  auto& cache = h.backend().drawer().pictures();
+  h.world().Service<PictureWarmup>().SetPreparer([&cache] { return &cache; });
+  std::vector<std::string> decodedByAFrame;
+  cache.SetUploadObserver([&](const std::string& file, bool ahead) {
+    if (!ahead) decodedByAFrame.push_back(file);
+  });
+  auto frame = [&] {
+    h.Step();
+    Draw();
+    cache.Prepare();
+  };
+  auto move = [&](const char* button) {
+    ASSERT_TRUE(h.Tap(button));
+    Draw();
+    cache.Prepare();
+    for (int i = 0; i < 120 && !h.InputOpen(); ++i) frame();
+    // A moment on the new wall, as a player looks around.
+    Testing::SettleWarmup(cache, frame);
+  };
+  StartAtTheCounter();
+  Testing::SettleWarmup(cache, frame);
+  ASSERT_EQ(cache.pending(), 0u);
+
+  // Past the showcase (which the counter's list names as a whole) and straight back to it.
+  move("RightMoveButton");
+  ASSERT_NE(h.Find("Showcase"), nullptr);
+  move("RightMoveButton");
+  ASSERT_EQ(h.Find("Showcase"), nullptr);
+  decodedByAFrame.clear();
+  move("LeftMoveButton");
+  ASSERT_NE(h.Find("Showcase"), nullptr);
+  for (const auto& file : decodedByAFrame)
+    EXPECT_EQ(file.find("/sprites/rooms/"), std::string::npos) << file << " was let go and decoded again";
+}
+
 }  // namespace
 
 // Without a preparer (headless play) nothing is worked out; one that comes later gets the asks

@@ -170,6 +170,8 @@ void Application::Frame() {
   }
   if (quit_) return;
 
+  // Before the starts: what a room entered in this frame asks for is worked on from the next.
+  w.Service<PictureWarmup>().Update();
   w.RunStarts();
   w.RunUpdates();
   w.Service<Rx::Scheduler>().Advance();

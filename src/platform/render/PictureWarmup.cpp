@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <tuple>
@@ -133,7 +134,7 @@ PictureWarmup::~PictureWarmup() {
 
 void PictureWarmup::SetPreparer(std::function<PicturePreparer*()> preparer) {
   preparer_ = std::move(preparer);
-  Publish();
+  if (WorkOut(SIZE_MAX)) Publish();
 }
 
 std::vector<PictureRequest> PictureWarmup::PicturesOf(const Template& templ) const {
@@ -156,31 +157,56 @@ std::vector<PictureRequest> PictureWarmup::PicturesOf(const Template& templ) con
 
 Disposable PictureWarmup::Warm(const std::vector<Template>& templates) {
   const std::uint64_t id = asks_->next++;
-  asks_->byId[id] = Ask{templates, std::nullopt};
-  Publish();
+  asks_->byId[id] = Ask{templates, std::nullopt, 0, {}};
+  asks_->due = true;
   return Disposable([this, asks = std::weak_ptr<Asks>(asks_), id] {
     // The service (and with it `this`) lives as long as `asks`.
     auto live = asks.lock();
     if (!live || !live->byId.erase(id)) return;
-    Publish();
+    live->due = true;
+    // Leaving out a finished ask costs nothing; one still being worked out waits for Update.
+    if (std::all_of(live->byId.begin(), live->byId.end(), [](const auto& a) { return a.second.pictures.has_value(); }))
+      Publish();
   });
 }
 
-void PictureWarmup::Publish() const {
+void PictureWarmup::Update() {
+  // One first parse a frame: a template parsed already (the room entered, by the last list) is
+  // only walked.
+  if (asks_->due && WorkOut(1)) Publish();
+}
+
+bool PictureWarmup::WorkOut(std::size_t parses) {
+  if (!preparer_ || !preparer_()) return false;
+  for (auto& [id, ask] : asks_->byId) {
+    while (!ask.pictures) {
+      if (ask.done == ask.templates.size()) {
+        ask.pictures.emplace();
+        Unique own;
+        for (auto& r : ask.soFar) own.Add(std::move(r), *ask.pictures);
+        ask.soFar = {};
+        break;
+      }
+      const Template& t = ask.templates[ask.done];
+      if (t && !t->parsed()) {
+        if (parses == 0) return false;
+        --parses;
+      }
+      for (auto& r : PicturesOf(t)) ask.soFar.push_back(std::move(r));
+      ++ask.done;
+    }
+  }
+  return true;
+}
+
+void PictureWarmup::Publish() {
   PicturePreparer* preparer = preparer_ ? preparer_() : nullptr;
   if (!preparer) return;
+  asks_->due = false;
   std::vector<PictureRequest> all;
   Unique unique;
-  for (auto it = asks_->byId.rbegin(); it != asks_->byId.rend(); ++it) {
-    Ask& ask = it->second;
-    if (!ask.pictures) {
-      ask.pictures.emplace();
-      Unique own;
-      for (const auto& t : ask.templates)
-        for (auto& r : PicturesOf(t)) own.Add(std::move(r), *ask.pictures);
-    }
-    for (const auto& r : *ask.pictures) unique.Add(r, all);
-  }
+  for (auto it = asks_->byId.rbegin(); it != asks_->byId.rend(); ++it)
+    for (const auto& r : *it->second.pictures) unique.Add(r, all);
   preparer->Want(std::move(all));
 }
 
