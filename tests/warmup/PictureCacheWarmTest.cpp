@@ -229,4 +229,41 @@ TEST(PackedPictures, TexturesComeAndGoWithTheFramesAndDrawTheSamePixelsAsDecodin
   EXPECT_EQ(once.drawer().pictures().rasterisedWhileDrawing(), 3u) << "the room's two and the button, once each";
 }
 
+// The texture a frame lets go of is filled again for a picture of the same size that the frame
+// draws next (one room's backdrop for the next room's): each picture still shows its own pixels.
+TEST(PackedPictures, ATextureLetGoOfServesTheNextPictureOfItsSizeWithThatPicturesPixels) {
+  using Brennik::Testing::Frame;
+  using Brennik::Testing::Pixels;
+  using Brennik::Testing::Sprite;
+  const DrawList counter = Frame({Sprite("sprites/rooms/Counter/bg.svg", {0, 0, 270, 330})});
+  const DrawList showcase = Frame({Sprite("sprites/rooms/Showcase/bg.svg", {0, 0, 270, 330})});
+  std::vector<std::vector<std::array<std::uint8_t, 4>>> expected;
+  for (const DrawList* room : {&counter, &showcase}) {
+    HeadlessBackend decoded{{270, 480}, "", MOOCAFE_ASSETS_DIR};
+    decoded.Present(*room);
+    expected.push_back(Pixels(decoded));
+  }
+  ASSERT_NE(expected[0], expected[1]);
+
+  HeadlessBackend warmed{{270, 480}, "", MOOCAFE_ASSETS_DIR};
+  PictureCache& cache = warmed.drawer().pictures();
+  cache.SetWarmDelay(0);
+  const fs::path root(MOOCAFE_ASSETS_DIR);
+  std::vector<PictureRequest> wanted;
+  for (const DrawList* room : {&counter, &showcase})
+    wanted.push_back({root / room->items[0].sprite, room->items[0].sprite, {270, 330}});
+  cache.Want(wanted);
+  Brennik::Testing::SettleWarmup(cache, [&] { cache.Prepare(); });
+  ASSERT_EQ(cache.pending(), 0u);
+  // Room for no texture but the frame's own: each frame lets the other room's go.
+  cache.SetTextureBudget(0);
+  for (int round = 0; round < 2; ++round) {
+    warmed.Present(counter);
+    EXPECT_EQ(Pixels(warmed), expected[0]) << "round " << round;
+    warmed.Present(showcase);
+    EXPECT_EQ(Pixels(warmed), expected[1]) << "round " << round;
+  }
+  EXPECT_EQ(cache.rasterisedWhileDrawing(), 0u);
+}
+
 }  // namespace

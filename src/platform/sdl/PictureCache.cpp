@@ -106,6 +106,7 @@ std::size_t PictureCache::packedBytes() const {
 }
 
 void PictureCache::Clear() {
+  spare_.clear();
   cache_.Clear();
   textureBytes_ = 0;
   failed_.clear();
@@ -188,8 +189,7 @@ TexturePtr PictureCache::Unpacked(const PackedPixels& packed, const std::string&
     return pixels ? Upload(pixels.get(), path, ahead) : nullptr;
   }
   // Straight into the texture, a band of rows at a time: the pixels never exist whole outside it.
-  TexturePtr texture(
-      SDL_CreateTexture(renderer_, packed.format(), SDL_TEXTUREACCESS_STATIC, packed.width(), packed.height()));
+  TexturePtr texture = Blank(packed.format(), packed.width(), packed.height());
   if (!texture) return texture;
   constexpr int kBandBytes = 256 << 10;
   const int band = std::max(1, kBandBytes / (packed.width() * 4));
@@ -210,6 +210,20 @@ TexturePtr PictureCache::Unpacked(const PackedPixels& packed, const std::string&
   return texture;
 }
 
+TexturePtr PictureCache::Blank(Uint32 format, int width, int height) {
+  for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+    Uint32 f = 0;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(it->get(), &f, nullptr, &w, &h) == 0 && f == format && w == width && h == height) {
+      TexturePtr texture = std::move(*it);
+      spare_.erase(it);
+      return texture;
+    }
+  }
+  spare_.clear();
+  return TexturePtr(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height));
+}
+
 void PictureCache::FitTextures(std::size_t coming) {
   if (textureBytes_ + coming <= textureBudget_) return;
   std::vector<std::pair<std::uint64_t, Raster*>> idle;
@@ -219,7 +233,7 @@ void PictureCache::FitTextures(std::size_t coming) {
   std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [drawnIn, r] : idle) {
     if (textureBytes_ + coming <= textureBudget_) break;
-    r->texture.reset();
+    spare_.push_back(std::move(r->texture));
     textureBytes_ -= r->pixelBytes;
   }
 }
@@ -301,6 +315,7 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
   PackedPixels packed = PackedPixels::Pack(*result.surface);
   if (!packed.empty()) result.surface.reset();
   FitTextures(bytes);
+  if (result.surface) spare_.clear();  // a texture of a surface is made new
   TexturePtr texture = result.surface ? Upload(result.surface.get(), path, false) : Unpacked(packed, path, false);
   result.surface.reset();
   if (!texture) {
@@ -398,6 +413,7 @@ bool PictureCache::Evictable(const Key& key, const Raster& r) const {
 }
 
 void PictureCache::Prepare() {
+  spare_.clear();
   if (dropDue_) DropUnwanted();
   TakeFinished();
   if (sinceWant_ < warmDelay_) {

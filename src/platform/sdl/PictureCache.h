@@ -53,6 +53,7 @@ class PictureCache : public PicturePreparer {
   void BeginFrame() {
     usedThisFrame_ = 0;
     ++frame_;
+    spare_.clear();
   }
   // The same, naming every picture the frame shows (those a still layer shows too): their
   // textures stay, and those of pictures it does not show go first, before it makes any.
@@ -131,6 +132,8 @@ class PictureCache : public PicturePreparer {
   void FitBudget();
   // A texture of packed pixels, or null (SDL's error says why). `ahead`: for the upload observer.
   TexturePtr Unpacked(const PackedPixels& packed, const std::string& path, bool ahead = true);
+  // A texture to fill: a spare one of that format and size, else a new one.
+  TexturePtr Blank(Uint32 format, int width, int height);
   bool TakesFormat(Uint32 format);
   // The surface size for an SVG asked at `raster`, or an error.
   bool RasterPixels(const std::filesystem::path& file, Vector2Int raster, Vector2Int& pixels, std::string& error);
@@ -156,7 +159,12 @@ class PictureCache : public PicturePreparer {
   std::size_t textureBudget_ = std::size_t{32} << 20;
   std::size_t textureBytes_ = 0;     // of the kept rasters' textures
   std::vector<std::uint32_t> band_;  // rows on their way from packed into a texture
-  std::vector<Uint32> formats_;      // the renderer's texture formats, once asked
+  // Textures let go of in this frame, for a picture of the same size the frame draws next (a
+  // room's backdrop gives its texture to the next room's): making one costs a clear of its
+  // pixels under a software GL driver, more than filling it. Gone before any texture is made
+  // anew and at the frame's end, so they never add to what the textures hold.
+  std::vector<TexturePtr> spare_;
+  std::vector<Uint32> formats_;  // the renderer's texture formats, once asked
 
   struct Wanted {
     Key key;
