@@ -67,6 +67,29 @@ void DrawListRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item, b
   const bool copy = shortcuts_ && opaque && alpha == 255 && std::fmod(item.rotation, 360.0f) == 0 && !item.flipX &&
                     mirror_.height <= 0;
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // A picture drawn pixel for pixel on whole pixels, or a single pixel stretched, is sampled at its
+  // pixels' centres: no filtering gives the same pixels, and a software GL driver pays for
+  // filtering at every pixel. (SDL's software renderer smooths the edges of a turned copy only
+  // when it filters.)
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const bool turned = std::fmod(item.rotation, 360.0f) != 0;
+  const bool pixel = w == 1 && h == 1 && (!turned || !software_);
+  const bool exact = !turned && item.dst.width == static_cast<float>(w) && item.dst.height == static_cast<float>(h) &&
+                     item.dst.x == std::floor(item.dst.x) && item.dst.y == std::floor(item.dst.y);
+  SetFilter(texture, shortcuts_ && (pixel || exact) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  Copy(texture, item);
+}
+
+void DrawListRenderer::SetFilter(SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode) return;
+  // SDL sets the filter at once, for the draws it still has queued too: those go first.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, mode);
+}
+
+void DrawListRenderer::Copy(SDL_Texture* texture, const DrawItem& item) {
   const SDL_FRect dst{item.dst.x, item.dst.y, item.dst.width, item.dst.height};
   const SDL_FPoint center{item.dst.width * item.pivot.x, item.dst.height * item.pivot.y};
   mirror_.Copy(renderer_, texture, dst, item.rotation, center, item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -154,8 +177,20 @@ void DrawListRenderer::PrepareStillLayers() {
   pixel.kind = DrawItem::Kind::Fill;
   pixel.dst = {0, 0, 1, 1};
   auto drawEach = [&] {
-    if (white_) DrawTexture(white_.get(), pixel);
-    for (const auto& t : kinds) DrawTexture(t.get(), pixel);
+    if (white_) {
+      DrawTexture(white_.get(), pixel, true);
+      pixel.color.a = 0.5f;
+      DrawTexture(white_.get(), pixel, true);
+      pixel.color.a = 1;
+    }
+    // Each way DrawTexture may draw a picture: blended or copied, filtered or not.
+    for (const auto& t : kinds)
+      for (SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE})
+        for (SDL_ScaleMode filter : {SDL_ScaleModeLinear, SDL_ScaleModeNearest}) {
+          SDL_SetTextureBlendMode(t.get(), blend);
+          SetFilter(t.get(), filter);
+          Copy(t.get(), pixel);
+        }
   };
   drawEach();
   DrawList none;
@@ -273,7 +308,9 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::s
     }
     switch (item.kind) {
       case DrawItem::Kind::Fill:
-        if (!FillAsRect(item, clip) && white_) DrawTexture(white_.get(), item);
+        // The white pixel is opaque; SDL's software renderer blends a stretched pixel at full
+        // opacity differently from copying it.
+        if (!FillAsRect(item, clip) && white_) DrawTexture(white_.get(), item, !software_);
         break;
       case DrawItem::Kind::Sprite:
         if (bool opaque = false;

@@ -30,9 +30,10 @@ class DrawListRenderer {
   void InvalidateStillLayers() { still_.Invalidate(); }
   // On by default; off draws every item of every frame.
   void UseStillLayerCache(bool on) { still_.SetEnabled(on); }
-  // On by default: fills drawn as rectangles and opaque pictures copied instead of blended, where
-  // that gives the same pixels. Off draws every fill with the tinted white pixel and blends every
-  // picture (for tests that compare the two).
+  // On by default: fills drawn as rectangles, opaque pictures copied instead of blended and
+  // pictures drawn pixel for pixel not filtered, where that gives the same pixels. Off draws every
+  // fill with the tinted white pixel and blends and filters every picture (for tests that compare
+  // the two).
   void UseDrawShortcuts(bool on) { shortcuts_ = on; }
   // Pays the still-layer cache's first-use costs now, in a frame that is long anyway, instead of
   // in the first frame that builds it (in the middle of a move): finds out its orientation, makes
@@ -56,6 +57,9 @@ class DrawListRenderer {
   void DrawItems(const DrawList& list, std::size_t begin, std::size_t end);
   // `opaque`: every pixel of the texture is fully opaque.
   void DrawTexture(SDL_Texture* texture, const DrawItem& item, bool opaque = false);
+  void SetFilter(SDL_Texture* texture, SDL_ScaleMode mode);
+  // The texture at the item's place, with the blend mode and filter it has.
+  void Copy(SDL_Texture* texture, const DrawItem& item);
   // A fill drawn as a rectangle where that gives the same pixels as the tinted white pixel
   // (`clip`: what the fill may cover); false where it was not drawn.
   bool FillAsRect(const DrawItem& item, const SDL_Rect& clip);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -268,6 +269,61 @@ TEST(WindowBackend, AScreenshotOfTheFirstFrameHasItsPictures) {
   window.Present(frame.list);
   ASSERT_FALSE(window.showsWholeFrame());
   EXPECT_EQ(frame.PictureInScreenshot(window), kGreen);
+}
+
+// A picture drawn pixel for pixel is not filtered, one drawn scaled is. SDL's GL renderer sets a
+// texture's filter at once, for the draws it still has queued too: a picture drawn scaled and then
+// pixel for pixel in one frame must show its scaled draw filtered, as when it is drawn alone.
+TEST(WindowBackend, APictureDrawnScaledAndThenPixelForPixelInOneFrameIsFilteredWhereScaled) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  const auto root = std::filesystem::temp_directory_path() / ("moocafe-filter-" + std::to_string(getpid()));
+  std::filesystem::create_directories(root);
+  {
+    // Black and white cells of one pixel: filtering a magnified copy makes greys between them.
+    SurfacePtr checker(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const Uint32 v = (x + y) % 2 ? 0xffffffffu : 0xff000000u;
+        SDL_memcpy(static_cast<Uint8*>(checker->pixels) + y * checker->pitch + x * 4, &v, 4);
+      }
+    ASSERT_EQ(IMG_SavePNG(checker.get(), (root / "checker.png").string().c_str()), 0);
+  }
+  auto picture = [](Rect dst) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Sprite;
+    item.sprite = "checker.png";
+    item.dst = dst;
+    return item;
+  };
+  // The magnified copy's pixels in a screenshot of `list`.
+  auto scaledPixels = [&](WindowBackend& window, const DrawList& list) {
+    window.Present(list);
+    std::vector<std::array<Uint8, 4>> out;
+    const auto file = root / "shot.png";
+    if (!window.SaveScreenshot(file)) return out;
+    SurfacePtr shot(IMG_Load(file.string().c_str()));
+    if (!shot) return out;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    for (int y = 100; y < 164; ++y)
+      for (int x = 100; x < 164; ++x) {
+        std::array<Uint8, 4> c{};
+        SDL_memcpy(c.data(), static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4, 4);
+        out.push_back(c);
+      }
+    return out;
+  };
+  DrawList alone = Frame({270, 480});
+  alone.items = {picture({100, 100, 64, 64})};
+  DrawList both = alone;
+  both.items.push_back(picture({200, 100, 8, 8}));
+  WindowBackend window({270, 480}, "", root);
+  const auto filtered = scaledPixels(window, alone);
+  ASSERT_FALSE(filtered.empty());
+  EXPECT_TRUE(std::any_of(filtered.begin(), filtered.end(), [](const auto& c) { return c[0] > 20 && c[0] < 235; }))
+      << "a magnified checker filtered has greys";
+  EXPECT_EQ(scaledPixels(window, both), filtered) << "the scaled draw took the filter of the draw after it";
+  std::filesystem::remove_all(root);
 }
 
 TEST(WindowBackend, StillLayersCachedByTheHardwareRendererLookAsDrawnDirectly) {
