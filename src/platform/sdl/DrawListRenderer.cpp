@@ -63,9 +63,10 @@ void DrawListRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item, b
   SDL_SetTextureAlphaMod(texture, alpha);
   // Blending a fully opaque picture, not turned, gives its pixels as they are: a copy, which the
   // software renderer does several times faster. Turned or flipped, SDL's software renderer makes
-  // an intermediate picture with transparent corners, so those still blend.
-  const bool copy = shortcuts_ && opaque && alpha == 255 && std::fmod(item.rotation, 360.0f) == 0 && !item.flipX &&
-                    mirror_.height <= 0;
+  // an intermediate picture with transparent corners, so those still blend there; GL draws the
+  // picture's own pixels either way (into the still-layer cache, mirrored, too).
+  const bool copy = shortcuts_ && opaque && alpha == 255 &&
+                    (!software_ || (std::fmod(item.rotation, 360.0f) == 0 && !item.flipX && mirror_.height <= 0));
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // A picture drawn pixel for pixel on whole pixels, or a single pixel stretched, is sampled at its
   // pixels' centres: no filtering gives the same pixels, and a software GL driver pays for

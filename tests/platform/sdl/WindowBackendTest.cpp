@@ -385,6 +385,83 @@ TEST(WindowBackend, StillLayersCachedByTheHardwareRendererLookAsDrawnDirectly) {
 // The window pays for the still-layer cache's first use after its first whole frame, a long one
 // anyway: the frame of a move that first caches the still bottom neither probes nor makes the
 // texture, and what it shows is right.
+// Under GL, opaque pictures and fills are copied instead of blended (turned, flipped and into the
+// still-layer cache too) and pictures drawn pixel for pixel are not filtered: every pixel as the
+// long way (blending and filtering everything, no cache) gives it, frame after frame of a marker
+// gliding over still pictures.
+TEST(WindowBackend, DrawShortcutsUnderGlGiveThePixelsOfTheLongWay) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  const auto root = std::filesystem::temp_directory_path() / ("moocafe-gl-shortcuts-" + std::to_string(getpid()));
+  std::filesystem::create_directories(root);
+  std::ofstream(root / "opaque.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40px" height="30px" viewBox="0 0 40 30">)"
+         R"(<rect width="40" height="30" fill="#20a060"/><circle cx="14" cy="12" r="9" fill="#f0e010"/></svg>)";
+  std::ofstream(root / "round.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40px" height="30px" viewBox="0 0 40 30">)"
+         R"(<ellipse cx="20" cy="15" rx="19" ry="14" fill="#c02040"/></svg>)";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    WindowPtr window(SDL_CreateWindow("shortcuts", 0, 0, 96, 80, 0));
+    ASSERT_TRUE(window);
+    RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer) GTEST_SKIP() << "no hardware renderer here";
+    DrawListRenderer quick(renderer.get(), root, "");
+    DrawListRenderer longWay(renderer.get(), root, "");
+    longWay.UseDrawShortcuts(false);
+    longWay.UseStillLayerCache(false);
+    auto frame = [](float marker) {
+      DrawList list;
+      list.screenWidth = 96;
+      list.screenHeight = 80;
+      list.viewport = {0, 4, 96, 72};
+      list.background = {0.3f, 0.5f, 0.2f, 1};
+      auto add = [&](DrawItem::Kind kind, const char* sprite, Rect dst, float alpha, float rotation, bool flip) {
+        DrawItem item;
+        item.kind = kind;
+        item.sprite = sprite;
+        item.dst = dst;
+        item.color.a = alpha;
+        item.rotation = rotation;
+        item.flipX = flip;
+        item.clipped = true;
+        list.items.push_back(item);
+      };
+      using K = DrawItem::Kind;
+      add(K::Sprite, "opaque.svg", {0, 4, 96, 72}, 1, 0, false);   // a backdrop, scaled
+      add(K::Sprite, "opaque.svg", {4, 10, 40, 30}, 1, 0, false);  // pixel for pixel
+      add(K::Sprite, "opaque.svg", {50, 8, 40, 30}, 1, 0, true);   // flipped
+      add(K::Sprite, "opaque.svg", {20, 40, 40, 30}, 1, 23, false);
+      add(K::Sprite, "opaque.svg", {56, 44, 40, 30}, 0.6f, 0, false);
+      add(K::Sprite, "round.svg", {30, 20, 40, 30}, 1, 0, false);
+      add(K::Fill, "", {10.5f, 60.5f, 50, 9}, 1, 0, false);
+      add(K::Fill, "", {60.25f, 30.5f, 20, 15}, 1, 17, false);
+      add(K::Sprite, "round.svg", {marker, 50, 20, 15}, 1, 8, false);
+      return list;
+    };
+    auto pixels = [&] {
+      std::vector<Uint32> p(96 * 80);
+      EXPECT_EQ(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), 96 * 4), 0);
+      return p;
+    };
+    std::size_t fromCache = 0;
+    for (int i = 0; i < 8; ++i) {
+      const DrawList list = frame(5 + 3.3f * static_cast<float>(i));
+      quick.Draw(list);
+      const auto a = pixels();
+      fromCache += quick.lastFrame().itemsCached > 0 || quick.lastFrame().cacheBuilt ? 1 : 0;
+      longWay.Draw(list);
+      const auto b = pixels();
+      EXPECT_EQ(std::count_if(a.begin(), a.end(), [&, i = std::size_t{0}](Uint32 v) mutable { return v != b[i++]; }), 0)
+          << "pixels that differ in frame " << i;
+      SDL_RenderPresent(renderer.get());
+    }
+    EXPECT_GT(fromCache, 0u) << "the still layers were never cached";
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  std::filesystem::remove_all(root);
+}
+
 TEST(WindowBackend, TheStillLayerCacheIsReadyBeforeAFrameBuildsIt) {
   VirtualDisplay display;
   if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
