@@ -301,6 +301,8 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
     result = std::move(made->second);
     decoded_.erase(made);
   } else {
+    // Textures let go of earlier in the frame would otherwise be held beside the decoded pixels.
+    spare_.clear();
     result = RasterWorker::Run(job);
   }
   ++rasterisedWhileDrawing_;
