@@ -95,6 +95,13 @@ DrawList Frame(Vector2Int size) {
   return list;
 }
 
+// What the renderer shows, w × h pixels as ARGB.
+std::vector<Uint32> RendererPixels(SDL_Renderer* renderer, int w, int h) {
+  std::vector<Uint32> p(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), w * 4), 0);
+  return p;
+}
+
 }  // namespace
 
 TEST(WindowBackend, DrawsTheListAndScreenshotsIt) {
@@ -362,11 +369,7 @@ TEST(WindowBackend, StillLayersCachedByTheHardwareRendererLookAsDrawnDirectly) {
       fill({0, 70.5f, 96, 6}, {1, 1, 1, 0.5f});
       return list;
     };
-    auto pixels = [&] {
-      std::vector<Uint32> p(96 * 80);
-      EXPECT_EQ(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), 96 * 4), 0);
-      return p;
-    };
+    auto pixels = [&] { return RendererPixels(renderer.get(), 96, 80); };
     std::size_t fromCache = 0;
     for (int i = 0; i < 12; ++i) {
       const DrawList list = frame(5 + 3.3f * static_cast<float>(i));
@@ -382,9 +385,6 @@ TEST(WindowBackend, StillLayersCachedByTheHardwareRendererLookAsDrawnDirectly) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// The window pays for the still-layer cache's first use after its first whole frame, a long one
-// anyway: the frame of a move that first caches the still bottom neither probes nor makes the
-// texture, and what it shows is right.
 // Under GL, opaque pictures and fills are copied instead of blended (turned, flipped and into the
 // still-layer cache too) and pictures drawn pixel for pixel are not filtered: every pixel as the
 // long way (blending and filtering everything, no cache) gives it, frame after frame of a marker
@@ -439,11 +439,7 @@ TEST(WindowBackend, DrawShortcutsUnderGlGiveThePixelsOfTheLongWay) {
       add(K::Sprite, "round.svg", {marker, 50, 20, 15}, 1, 8, false);
       return list;
     };
-    auto pixels = [&] {
-      std::vector<Uint32> p(96 * 80);
-      EXPECT_EQ(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), 96 * 4), 0);
-      return p;
-    };
+    auto pixels = [&] { return RendererPixels(renderer.get(), 96, 80); };
     std::size_t fromCache = 0;
     for (int i = 0; i < 8; ++i) {
       const DrawList list = frame(5 + 3.3f * static_cast<float>(i));
@@ -462,6 +458,9 @@ TEST(WindowBackend, DrawShortcutsUnderGlGiveThePixelsOfTheLongWay) {
   std::filesystem::remove_all(root);
 }
 
+// The window pays for the still-layer cache's first use after its first whole frame, a long one
+// anyway: the frame of a move that first caches the still bottom neither probes nor makes the
+// texture, and what it shows is right.
 TEST(WindowBackend, TheStillLayerCacheIsReadyBeforeAFrameBuildsIt) {
   VirtualDisplay display;
   if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
