@@ -110,7 +110,14 @@ double WindowBackend::Now() const { return manual_ ? manualNow_ : RealNow(); }
 
 void WindowBackend::WaitForFrame() {
   // The first frame's pictures are rasterised here, and the whole of it shown when they are.
-  if (colorsOnly_) Show(last_);
+  if (colorsOnly_) {
+    // Nothing else runs yet: the title's pictures are made on every core at once.
+    PictureCache& pictures = drawer_->pictures();
+    const bool parallel = pictures.decodesInParallel();
+    pictures.SetDecodeInParallel(true);
+    Show(last_);
+    pictures.SetDecodeInParallel(parallel);
+  }
   // Vsync blocks in Present where the display has it; this wait covers skipped frames and
   // displays without it (a virtual one), so the loop never spins.
   const double now = RealNow();

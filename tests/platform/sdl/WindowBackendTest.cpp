@@ -245,8 +245,8 @@ constexpr std::array<int, 3> kGreen{0, 255, 0};
 
 }  // namespace
 
-// The first frame is shown with its colours only; its pictures are rasterised in the wait for the
-// next frame and the whole frame shown then. On the manual clock (play scripts) it is whole at once.
+// The first frame is shown with its colours only; its pictures are rasterised (all at once) in the
+// wait for the next frame and the whole frame shown then. On the manual clock (play scripts) it is whole at once.
 TEST(WindowBackend, TheFirstFrameShowsItsColoursAndThePicturesFollow) {
   VirtualDisplay display;
   if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
@@ -261,6 +261,9 @@ TEST(WindowBackend, TheFirstFrameShowsItsColoursAndThePicturesFollow) {
     window.WaitForFrame();
     EXPECT_TRUE(window.showsWholeFrame());
     EXPECT_EQ(window.drawer().pictures().size(), 1u);
+    // The first whole frame makes its pictures on every core; the frames after it, beside a worker
+    // making the next rooms', must not hold a whole room decoded at once.
+    EXPECT_FALSE(window.drawer().pictures().decodesInParallel());
     window.Present(frame.list);
     EXPECT_TRUE(window.showsWholeFrame());
     EXPECT_EQ(frame.PictureInScreenshot(window), kGreen);
