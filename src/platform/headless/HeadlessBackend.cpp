@@ -23,10 +23,10 @@ HeadlessBackend::HeadlessBackend(Vector2Int size, const std::string& font, std::
       font_(ChooseFont(font)) {
   CreateSurface();
 #ifdef __GLIBC__
-  // The picture cache has blocks of a megabyte and more mapped on their own, so that a window gives
-  // the pixels of rooms it leaves back to the system. A headless run is short and makes such blocks
-  // (a raster, its texture, a frame) for every screenshot: kept in the heap, they are reused instead
-  // of being mapped, faulted in page by page and unmapped again each time.
+  // The picture cache has blocks of a quarter megabyte and more mapped on their own, so that a
+  // window gives the pixels of rooms it leaves back to the system. A headless run is short and makes
+  // such blocks (a raster, its texture, a frame) for every screenshot: kept in the heap, they are
+  // reused instead of being mapped, faulted in page by page and unmapped again each time.
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
 #endif
