@@ -228,6 +228,19 @@ void World::BeginFrame(float deltaTime) {
   time_.frameCount += 1;
 }
 
+const std::vector<Ref<Component>>& World::Typed(std::type_index type, bool (*matches)(const Component&)) const {
+  auto it = typed_.find(type);
+  if (it == typed_.end()) {
+    std::vector<Ref<Component>> list;
+    Walk([&](GameObject* o) {
+      for (auto& c : o->components_)
+        if (matches(*c)) list.emplace_back(c.get());
+    });
+    it = typed_.emplace(type, std::move(list)).first;
+  }
+  return it->second;
+}
+
 const World::ComponentList& World::Ordered() {
   if (!ordered_) {
     ordered_ = std::make_shared<const std::vector<Ref<Component>>>(SnapshotComponents());

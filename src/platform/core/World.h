@@ -82,12 +82,22 @@ class World {
   std::vector<GameObject*> FindAll(std::string_view nameOrPath, bool includeInactive = false) const;
   template <class T>
   T* FindObjectOfType() const {
-    T* found = nullptr;
-    Walk([&](GameObject* o) {
-      if (found || !o->activeInHierarchy()) return;
-      found = o->GetComponent<T>();
-    });
-    return found;
+    for (T* c : ComponentsOfType<T>())
+      if (c->gameObject()->activeInHierarchy()) return c;
+    return nullptr;
+  }
+  // Every component that is a T, in hierarchy order, whether active and enabled or not. The list
+  // is kept until the tree or a component list changes, so a look-up each frame costs the
+  // matches rather than a walk of the whole scene.
+  template <class T>
+  std::vector<T*> ComponentsOfType() const {
+    static_assert(std::is_base_of_v<Component, T>);
+    const auto& matches = Typed(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    std::vector<T*> out;
+    out.reserve(matches.size());
+    for (const Ref<Component>& r : matches)
+      if (Component* c = r.Get()) out.push_back(static_cast<T*>(c));
+    return out;
   }
   // Visits every object (pre-order, roots in order); the visitor must not change the tree.
   void Walk(const std::function<void(GameObject*)>& visit) const;
@@ -163,7 +173,11 @@ class World {
   std::vector<Ref<Component>> SnapshotComponents() const;
   // The tree or an object's components changed: the ordered lists below are made anew when
   // next needed.
-  void TreeChanged() { ordered_.reset(); }
+  void TreeChanged() {
+    ordered_.reset();
+    typed_.clear();
+  }
+  const std::vector<Ref<Component>>& Typed(std::type_index type, bool (*matches)(const Component&)) const;
   using ComponentList = std::shared_ptr<const std::vector<Ref<Component>>>;
   // Every component in hierarchy order, and those of them whose Update may do something; kept
   // between frames, so a frame walks the components that run rather than the whole tree.
@@ -186,6 +200,7 @@ class World {
   World* previousCurrent_ = nullptr;
   ComponentList ordered_;
   ComponentList updaters_;
+  mutable std::unordered_map<std::type_index, std::vector<Ref<Component>>> typed_;  // see ComponentsOfType
   // Components that woke and have not started: Start runs in a frame where one of them can.
   std::vector<Ref<Component>> toStart_;
 };

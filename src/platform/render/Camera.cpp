@@ -5,16 +5,9 @@
 namespace Brennik::Platform {
 
 Camera* Camera::main(const World& world) {
-  Camera* found = nullptr;
-  world.Walk([&](GameObject* o) {
-    if (found || !o->activeInHierarchy()) return;
-    for (auto* c : o->GetComponents<Camera>())
-      if (c->enabled()) {
-        found = c;
-        return;
-      }
-  });
-  return found;
+  for (Camera* c : world.ComponentsOfType<Camera>())
+    if (c->enabled() && c->gameObject()->activeInHierarchy()) return c;
+  return nullptr;
 }
 
 }  // namespace Brennik::Platform

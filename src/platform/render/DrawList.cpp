@@ -35,18 +35,16 @@ void AddWorldSprites(const World& world, const Camera& camera, DrawList& list) {
     DrawItem item;
   };
   std::vector<Entry> entries;
-  world.Walk([&](GameObject* o) {
-    if (!o->activeInHierarchy()) return;
-    for (auto* sr : o->GetComponents<SpriteRenderer>()) {
-      if (!sr->enabled() || !sr->sprite) continue;
-      const Vector2 size{sr->sprite->width / kPixelsPerUnit, sr->sprite->height / kPixelsPerUnit};
-      DrawItem item = FromPlacement(DrawItem::Kind::Sprite,
-                                    Layout::SpritePlacement(camera, world, *o->transform(), size), sr->color);
-      item.sprite = sr->sprite->path;
-      item.clipped = true;
-      if (Visible(item)) entries.push_back({sr->sortingOrder, std::move(item)});
-    }
-  });
+  for (const SpriteRenderer* sr : world.ComponentsOfType<SpriteRenderer>()) {
+    if (!sr->enabled() || !sr->sprite || !sr->gameObject()->activeInHierarchy()) continue;
+    const Vector2 size{sr->sprite->width / kPixelsPerUnit, sr->sprite->height / kPixelsPerUnit};
+    DrawItem item =
+        FromPlacement(DrawItem::Kind::Sprite,
+                      Layout::SpritePlacement(camera, world, *sr->gameObject()->transform(), size), sr->color);
+    item.sprite = sr->sprite->path;
+    item.clipped = true;
+    if (Visible(item)) entries.push_back({sr->sortingOrder, std::move(item)});
+  }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
   for (auto& e : entries) list.items.push_back(std::move(e.item));
 }
@@ -102,10 +100,11 @@ void AddCanvasTree(const GameObject& o, const UiFrame& frame, float parentAlpha,
 
 void AddCanvases(const World& world, DrawList& list) {
   std::vector<const Canvas*> canvases;
-  world.Walk([&](GameObject* o) {
-    if (!o->activeInHierarchy()) return;
-    if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
-  });
+  for (const Canvas* c : world.ComponentsOfType<Canvas>()) {
+    const GameObject& o = *c->gameObject();
+    // An object's first canvas is the one that draws.
+    if (c->enabled() && o.GetComponent<Canvas>() == c && o.activeInHierarchy()) canvases.push_back(c);
+  }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (const Canvas* canvas : canvases) {

@@ -21,6 +21,7 @@ class Probe : public Component {
   void Start() override { Note("Start"); }
   void Update() override { Note("Update"); }
   void OnDestroy() override { Note("OnDestroy"); }
+  const std::string& label() const { return label_; }
 
  private:
   void Note(const char* step) { trace_->push_back(label_ + "." + step); }
@@ -250,5 +251,48 @@ TEST(WorldLifeCycle, UpdatesFollowTheHierarchyAfterEveryKindOfChange) {
     // A destruction happens at the end of the frame it was asked in.
     if (std::string(s.change).starts_with("a destroyed")) updates();
     EXPECT_EQ(updates(), s.want) << s.change;
+  }
+}
+
+// The typed look-ups are kept between frames too; every change of the tree must show at once.
+TEST(World, ComponentsOfTypeFollowEveryChangeOfTheTree) {
+  std::vector<std::string> trace;
+  World w;
+  auto* a = w.Spawn("a");
+  auto* b = w.Spawn("b");
+  Component* first = a->AddComponent<Probe>(&trace, "a");
+  b->AddComponent<Component>();  // not a Probe: never listed
+  using Names = std::vector<std::string>;
+  auto listed = [&] {
+    Names out;
+    for (const Probe* p : w.ComponentsOfType<Probe>()) out.push_back(p->label());
+    return out;
+  };
+  auto found = [&] {
+    const Probe* p = w.FindObjectOfType<Probe>();
+    return p ? p->label() : std::string("none");
+  };
+  EXPECT_EQ(listed(), (Names{"a"}));
+
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    Names listed;       // every Probe, active or not
+    std::string found;  // the first on an active object
+  };
+  const std::vector<Step> steps = {
+      {"a component added to an existing object", [&] { b->AddComponent<Probe>(&trace, "b"); }, {"a", "b"}, "a"},
+      {"a new child", [&] { w.Spawn("b1", b)->AddComponent<Probe>(&trace, "b1"); }, {"a", "b", "b1"}, "a"},
+      {"a reorder of roots", [&] { a->transform()->SetAsLastSibling(); }, {"b", "b1", "a"}, "b"},
+      {"an object switched off", [&] { b->SetActive(false); }, {"b", "b1", "a"}, "a"},
+      {"a destroyed component", [&] { w.Destroy(first); }, {"b", "b1"}, "none"},
+      {"and on again", [&] { b->SetActive(true); }, {"b", "b1"}, "b"},
+      {"a destroyed object", [&] { w.Destroy(b); }, {}, "none"},
+  };
+  for (const auto& s : steps) {
+    s.apply();
+    Frame(w);  // a destruction happens at the end of the frame it was asked in
+    EXPECT_EQ(listed(), s.listed) << s.change;
+    EXPECT_EQ(found(), s.found) << s.change;
   }
 }
