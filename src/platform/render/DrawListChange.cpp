@@ -1,6 +1,8 @@
 #include "platform/render/DrawListChange.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Brennik::Platform {
 
@@ -37,6 +39,47 @@ double ChangedPixels(const DrawList& before, const DrawList& after) {
     pixels += reach(a) + reach(b);
   }
   return pixels;
+}
+
+Rect Reach(const DrawItem& item) {
+  float left = item.dst.x, top = item.dst.y, right = item.dst.x + item.dst.width, bottom = item.dst.y + item.dst.height;
+  if (std::fmod(item.rotation, 360.0f) != 0) {
+    // Clockwise on a screen whose y goes down.
+    const float a = item.rotation * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(a), s = std::sin(a);
+    const float px = item.dst.x + item.dst.width * item.pivot.x, py = item.dst.y + item.dst.height * item.pivot.y;
+    left = top = INFINITY;
+    right = bottom = -INFINITY;
+    for (float x : {item.dst.x, item.dst.x + item.dst.width})
+      for (float y : {item.dst.y, item.dst.y + item.dst.height}) {
+        const float tx = px + (x - px) * c - (y - py) * s, ty = py + (x - px) * s + (y - py) * c;
+        left = std::min(left, tx);
+        right = std::max(right, tx);
+        top = std::min(top, ty);
+        bottom = std::max(bottom, ty);
+      }
+  }
+  left = std::floor(left) - 1;
+  top = std::floor(top) - 1;
+  return {left, top, std::ceil(right) + 1 - left, std::ceil(bottom) + 1 - top};
+}
+
+std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
+  if (!SameBackdrop(before, after) || before.items.size() != after.items.size()) return std::nullopt;
+  const float w = static_cast<float>(after.screenWidth), h = static_cast<float>(after.screenHeight);
+  float left = w, top = h, right = 0, bottom = 0;
+  for (std::size_t i = 0; i < after.items.size(); ++i) {
+    if (before.items[i] == after.items[i]) continue;
+    for (const DrawItem* item : {&before.items[i], &after.items[i]}) {
+      const Rect r = Reach(*item);
+      left = std::min(left, std::max(r.x, 0.0f));
+      top = std::min(top, std::max(r.y, 0.0f));
+      right = std::max(right, std::min(r.x + r.width, w));
+      bottom = std::max(bottom, std::min(r.y + r.height, h));
+    }
+  }
+  if (right <= left || bottom <= top) return Rect{};
+  return Rect{left, top, right - left, bottom - top};
 }
 
 }  // namespace Brennik::Platform

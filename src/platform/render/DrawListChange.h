@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 
 #include "platform/render/DrawList.h"
 
@@ -15,6 +16,15 @@ std::size_t CommonPrefix(const DrawList& a, const DrawList& b);
 // marker moving, a picture swapped), counting where each was and where it is; -1 when the
 // frames differ in more than that (another backdrop, items come or gone).
 double ChangedPixels(const DrawList& before, const DrawList& after);
+
+// The screen pixels an item can touch: its rect turned about its pivot, grown by a pixel for the
+// filtering at its edges, and whole pixels outward.
+Rect Reach(const DrawItem& item);
+
+// The screen pixels, in whole pixels inside the screen, that items which changed between two
+// frames of the same items touch, where they were and where they are (empty when nothing
+// changed); none when the frames differ in more than that (another backdrop, items come or gone).
+std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after);
 
 // Pixels of the list's screen that a rect covers.
 double CoveredPixels(const Rect& r, const DrawList& list);

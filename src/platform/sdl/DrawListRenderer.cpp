@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/render/DrawListChange.h"
 #include "platform/sdl/FontLocator.h"
 
 namespace Brennik::Platform {
@@ -116,7 +117,7 @@ bool DrawListRenderer::FillAsRect(const DrawItem& item, const SDL_Rect& clip) {
   return true;
 }
 
-void DrawListRenderer::Draw(const DrawList& list) {
+void DrawListRenderer::BeginFrame(const DrawList& list) {
   pictures_.FitToScreen({list.screenWidth, list.screenHeight});
   {
     // Every picture the frame shows, those under a still layer too: their textures stay.
@@ -129,6 +130,39 @@ void DrawListRenderer::Draw(const DrawList& list) {
   }
   text_.BeginFrame({list.screenWidth, list.screenHeight});
   stats_ = {};
+}
+
+void DrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect& area) {
+  BeginFrame(list);
+  area_ = area;
+  // The backdrop as DrawBackdrop gives it, but by fills: a clear would ignore the clip.
+  Clip(nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SetColor(renderer_, list.clear);
+  SDL_RenderFillRect(renderer_, &area);
+  const SDL_Rect viewport = PixelRect(list.viewport);
+  if (SDL_Rect inside{}; SDL_IntersectRect(&viewport, &area, &inside)) {
+    SetColor(renderer_, list.background);
+    SDL_RenderFillRect(renderer_, &inside);
+  }
+  DrawItems(list, 0, list.items.size());
+  area_.reset();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListRenderer::Clip(const SDL_Rect* rect) {
+  if (!area_) {
+    SDL_RenderSetClipRect(renderer_, rect);
+    return;
+  }
+  SDL_Rect both = *area_;
+  // No overlap leaves an empty clip, which draws nothing.
+  if (rect && !SDL_IntersectRect(rect, &*area_, &both)) both = {0, 0, 0, 0};
+  SDL_RenderSetClipRect(renderer_, &both);
+}
+
+void DrawListRenderer::Draw(const DrawList& list) {
+  BeginFrame(list);
   const std::size_t made = still_.texturesMade();
   const StillLayerCache::Plan plan = still_.Prepare(list);
   std::size_t from = 0;
@@ -285,10 +319,10 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::s
   const SDL_Rect viewport = mirror_.Rect(PixelRect(list.viewport));
   const std::filesystem::path root = list.assetsRoot.empty() ? assetsRoot_ : std::filesystem::path(list.assetsRoot);
   bool clipping = false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  Clip(nullptr);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const SDL_Rect screen{0, 0, w, h};
+  const SDL_Rect screen = area_ ? *area_ : SDL_Rect{0, 0, w, h};
   SDL_Rect clip = screen;
   if (pictures_.decodesInParallel()) {
     std::vector<PictureRequest> coming;
@@ -303,9 +337,16 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::s
       clipping = item.clipped;
       // An empty viewport shows no world at all.
       const SDL_Rect none{0, 0, 0, 0};
-      SDL_RenderSetClipRect(renderer_, clipping ? (viewport.w > 0 ? &viewport : &none) : nullptr);
+      Clip(clipping ? (viewport.w > 0 ? &viewport : &none) : nullptr);
       clip = screen;
       if (clipping && !SDL_IntersectRect(&screen, viewport.w > 0 ? &viewport : &none, &clip)) clip = none;
+    }
+    if (area_) {
+      // Only what reaches into the area.
+      const Rect r = Reach(item);
+      if (r.x >= static_cast<float>(area_->x + area_->w) || r.y >= static_cast<float>(area_->y + area_->h) ||
+          r.x + r.width <= static_cast<float>(area_->x) || r.y + r.height <= static_cast<float>(area_->y))
+        continue;
     }
     switch (item.kind) {
       case DrawItem::Kind::Fill:

@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/render/DrawList.h"
 #include "platform/sdl/PictureCache.h"
@@ -23,6 +24,9 @@ class DrawListRenderer {
                    Uint32 screenFormat = SDL_PIXELFORMAT_ARGB8888);
 
   void Draw(const DrawList& list);
+  // Draws only `area` of the frame (screen pixels), as Draw would draw those pixels, over what the
+  // target holds; the still-layer cache is left out. For a back buffer that keeps the last frame.
+  void DrawArea(const DrawList& list, const SDL_Rect& area);
   void SetAssetsRoot(std::filesystem::path root) { assetsRoot_ = std::move(root); }
   PictureCache& pictures() { return pictures_; }
   TextRenderer& text() { return text_; }
@@ -53,7 +57,11 @@ class DrawListRenderer {
   const FrameStats& lastFrame() const { return stats_; }
 
  private:
+  // The shared start of Draw and DrawArea: the pictures and texts of the frame are kept.
+  void BeginFrame(const DrawList& list);
   void DrawBackdrop(const DrawList& list);
+  // Sets the clip to `rect` (none: the whole target), inside the area of DrawArea.
+  void Clip(const SDL_Rect* rect);
   void DrawItems(const DrawList& list, std::size_t begin, std::size_t end);
   // `opaque`: every pixel of the texture is fully opaque.
   void DrawTexture(SDL_Texture* texture, const DrawItem& item, bool opaque = false);
@@ -82,6 +90,7 @@ class DrawListRenderer {
   bool shortcuts_ = true;
   StillLayerCache still_;
   FrameStats stats_;
+  std::optional<SDL_Rect> area_;  // while DrawArea draws
 };
 
 // The font texts use: `requested` when given (it must open, else this throws naming it), else a

@@ -15,6 +15,7 @@
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/Locales.h"
 #include "platform/sdl/MixerAudioDevice.h"
+#include "platform/sdl/PartialPresent.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The system's D-Bus library, which SDL opens with a window, keeps a buffer it never frees; the
@@ -32,6 +33,9 @@ constexpr double kFramePeriod = 1.0 / 60;
 // whole screen, and a small thing moving at 30 frames a second looks the same.
 constexpr double kSmallChangeShare = 0.05;
 constexpr double kSmallChangePeriod = 1.5 * kFramePeriod;
+// Where frames can be shown a part at a time, a change over at most this share of the screen is
+// drawn and shown alone; a larger one is drawn whole (with the still-layer cache).
+constexpr double kPartShare = 0.5;
 // WarmOnlyWhenIdle: frames without input before warming, and frames of change that make a loop.
 constexpr int kQuietFrames = 10;
 constexpr int kLoopFrames = 60;
@@ -72,6 +76,7 @@ WindowBackend::WindowBackend(Vector2Int size, const std::string& font, std::file
   const Uint32 format =
       accelerated_ ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : SDL_GetWindowPixelFormat(window_.get());
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets, ChooseFont(font), format);
+  if (accelerated_) partial_ = PartialPresent::Find(window_.get(), renderer_.get());
   audio_ = std::make_unique<MixerAudioDevice>(assets);
 }
 
@@ -173,7 +178,7 @@ void WindowBackend::Present(const DrawList& list) {
     DrawList colors = list;
     colors.items.clear();
     drawer_->Draw(colors);
-    SDL_RenderPresent(renderer_.get());
+    ShowWhole(list);
     last_ = list;
     shownAt_ = RealNow();
     presented_ = true;
@@ -190,6 +195,11 @@ void WindowBackend::Present(const DrawList& list) {
     if (changed >= 0 && changed <= kSmallChangeShare * list.screenWidth * list.screenHeight) {
       latest_ = list;
       behind_ = true;
+    } else if (const auto area =
+                   partial_ && backKept_ && !dirty_ && !colorsOnly_ ? ChangedArea(last_, list) : std::nullopt;
+               area && area->width * area->height <= kPartShare * list.screenWidth * list.screenHeight) {
+      ShowArea(list, {static_cast<int>(area->x), static_cast<int>(area->y), static_cast<int>(area->width),
+                      static_cast<int>(area->height)});
     } else {
       Show(list);
     }
@@ -209,19 +219,51 @@ void WindowBackend::Present(const DrawList& list) {
 
 void WindowBackend::Show(const DrawList& list) {
   drawer_->Draw(list);
-  SDL_RenderPresent(renderer_.get());
+  ShowWhole(list);
+  backKept_ = partial_ != nullptr;
   Reported(true);
   // The first whole frame is a long one (its pictures were just made), and so is one at a new
   // size: the still-layer cache's first-use costs come there rather than in the first move.
   if (!stillPrepared_) {
-    drawer_->PrepareStillLayers();
+    drawer_->PrepareStillLayers();  // on the back buffer
     stillPrepared_ = true;
+    backKept_ = false;
   }
   if (&list != &last_) last_ = list;
+  Presented();
+}
+
+void WindowBackend::ShowArea(const DrawList& list, const SDL_Rect& area) {
+  if (area.w > 0 && area.h > 0) {
+    drawer_->DrawArea(list, area);
+    partial_->Show(renderer_.get(), area);
+  }
+  lastPixels_ = static_cast<long>(area.w) * area.h;
+  last_ = list;
+  Presented();
+}
+
+void WindowBackend::ShowWhole(const DrawList& list) {
+  const SDL_Rect whole{0, 0, list.screenWidth, list.screenHeight};
+  // Once parts are shown, frames are never swapped: the back buffer must keep the last one.
+  if (partial_)
+    partial_->Show(renderer_.get(), whole);
+  else
+    SDL_RenderPresent(renderer_.get());
+  lastPixels_ = static_cast<long>(whole.w) * whole.h;
+}
+
+void WindowBackend::Presented() {
   shownAt_ = RealNow();
   presented_ = true;
   colorsOnly_ = false;
   dirty_ = false;
+}
+
+void WindowBackend::ShowWholeFrames() {
+  partial_.reset();
+  backKept_ = false;
+  dirty_ = true;
 }
 
 void WindowBackend::Reported(bool whole) {
@@ -239,6 +281,7 @@ bool WindowBackend::SaveScreenshot(const std::filesystem::path& file) {
   drawer_->Draw(behind_ ? latest_ : last_);
   const bool ok = SaveRendererPng(renderer_.get(), file);
   dirty_ = true;
+  backKept_ = false;
   if (!ok) Debug::LogError("cannot save the screenshot " + file.string() + ": " + SDL_GetError());
   return ok;
 }

@@ -15,6 +15,7 @@ namespace Brennik::Platform {
 
 class DrawListRenderer;
 class MixerAudioDevice;
+class PartialPresent;
 
 // A real window: portrait 540 x 960 by default, resizable, HiDPI aware (the screen is the
 // window's pixels), drawn with SDL's hardware renderer where there is one (vsync on), else the
@@ -67,11 +68,22 @@ class WindowBackend : public Backend {
   // Whether the frame on screen has every item of its list drawn.
   bool showsWholeFrame() const { return presented_ && !colorsOnly_; }
   DrawListRenderer& drawer() { return *drawer_; }
+  // Whether frames are shown a part at a time (see PartialPresent; on where the driver has it),
+  // and turning that off.
+  bool showsParts() const { return partial_ != nullptr; }
+  void ShowWholeFrames();
+  // Pixels the last shown frame drew (for tests and measurements).
+  long lastFramePixels() const { return lastPixels_; }
 
  private:
   double RealNow() const;
   Vector2Int WindowSize() const;
   void Show(const DrawList& list);
+  // Shows only `area` of the list, drawn over the last frame, which the back buffer still holds.
+  void ShowArea(const DrawList& list, const SDL_Rect& area);
+  // Presents the whole of what was drawn.
+  void ShowWhole(const DrawList& list);
+  void Presented();
   // For ReportFirstFrames: a frame was presented, whole or its colours only.
   void Reported(bool whole);
 
@@ -80,6 +92,9 @@ class WindowBackend : public Backend {
   RendererPtr renderer_;
   std::unique_ptr<DrawListRenderer> drawer_;
   std::unique_ptr<MixerAudioDevice> audio_;
+  std::unique_ptr<PartialPresent> partial_;
+  bool backKept_ = false;  // the back buffer holds the frame on screen, and only it
+  long lastPixels_ = 0;
   bool accelerated_ = false;
   Uint64 start_ = 0;
   bool manual_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/render/DrawListChange.h"
@@ -59,3 +60,40 @@ TEST(DrawListChange, ATurnedItemCountsWhereItsCornersReach) {
 }
 
 }  // namespace
+
+TEST(DrawListChange, ChangedAreaCoversWhereChangedItemsWereAndAreInWholePixels) {
+  struct Case {
+    const char* what;
+    std::function<void(DrawList&)> change;
+    std::optional<Rect> area;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](DrawList&) {}, Rect{}},
+      // 60..70 and 65..75, a pixel more on each side for filtering.
+      {"the top item moves", [](DrawList& l) { l.items[2].dst.x += 5; }, Rect{59, 9, 17, 12}},
+      {"a move to a fraction of a pixel", [](DrawList& l) { l.items[2].dst.x += 0.5f; }, Rect{59, 9, 13, 12}},
+      {"two items change", [](DrawList& l) { l.items[0].color.a = l.items[2].color.a = 0.5f; }, Rect{0, 9, 71, 12}},
+      {"one moves off the screen's edge", [](DrawList& l) { l.items[2].dst.x = 95; }, Rect{59, 9, 41, 12}},
+      // Turned a quarter clockwise about its top left corner (60, 10): it then lies at 50..60 x 10..20.
+      {"turned about a corner",
+       [](DrawList& l) {
+         l.items[2].rotation = 90;
+         l.items[2].pivot = {0, 0};
+       },
+       Rect{49, 9, 22, 12}},
+      {"an item comes", [](DrawList& l) { l.items.push_back(l.items[0]); }, std::nullopt},
+      {"another background",
+       [](DrawList& l) {
+         l.background = {1, 0, 0, 1};
+       },
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawList after = Three();
+    c.change(after);
+    const auto area = ChangedArea(Three(), after);
+    ASSERT_EQ(area.has_value(), c.area.has_value());
+    if (area) EXPECT_EQ(*area, *c.area);
+  }
+}

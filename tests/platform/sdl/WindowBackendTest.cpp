@@ -540,3 +540,66 @@ TEST(WindowBackend, WarmingOnlyWhenIdleWaitsForQuietStillFramesOrALoop) {
   frames(200, false, true, [&] { return cache.pending() == 0; });
   EXPECT_EQ(cache.rasterisedAhead(), 2u) << "never made ahead under a loop";
 }
+
+// Where the driver can show part of a frame, a frame with a small change is drawn only around
+// the change, over the last frame, which the back buffer kept: it must have the pixels of the
+// frame drawn whole.
+TEST(WindowBackend, AFrameDrawnAroundItsChangeHasThePixelsOfTheWholeFrame) {
+  VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
+  PictureFrame picture;  // a red fill and a green picture
+  WindowBackend window({270, 480}, "", picture.root);
+  if (!window.showsParts()) GTEST_SKIP() << "this driver shows whole frames only";
+  window.UseManualClock();  // the first frame whole at once
+  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
+  ASSERT_NE(renderer, nullptr);
+  DrawList base = picture.list;
+  base.items[1].dst = {60.5f, 220.25f, 70, 70};  // scaled, off whole pixels: filtered edges
+  DrawItem world = base.items[1];                // a world picture across the viewport's top
+  world.clipped = true;
+  world.dst = {150, 40, 40, 40};
+  base.items.push_back(world);
+  DrawItem veil;  // half see-through, over the others
+  veil.kind = DrawItem::Kind::Fill;
+  veil.dst = {40, 230, 100, 50};
+  veil.color = {1, 1, 1, 0.5f};
+  base.items.push_back(veil);
+
+  struct Case {
+    const char* what;
+    std::function<void(DrawList&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a picture moves under the veil", [](DrawList& l) { l.items[1].dst.x += 7.25f; }},
+      {"it turns about its corner",
+       [](DrawList& l) {
+         l.items[1].rotation = 30;
+         l.items[1].pivot = {0, 0};
+       }},
+      {"the world picture moves up, out of the viewport", [](DrawList& l) { l.items[2].dst.y -= 15; }},
+      {"the veil fades", [](DrawList& l) { l.items[3].color.a = 0.25f; }},
+      {"the fill under everything changes colour",
+       [](DrawList& l) {
+         l.items[0].color = {0, 1, 1, 1};
+       }},
+  };
+  const int w = window.ScreenSize().x, h = window.ScreenSize().y;
+  DrawList empty = base;
+  empty.items.clear();
+  window.Present(empty);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Apart in time, so that no small change waits for a later frame.
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    window.Present(base);
+    DrawList after = base;
+    c.change(after);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    window.Present(after);
+    ASSERT_GT(window.lastFramePixels(), 0);
+    ASSERT_LT(window.lastFramePixels(), w * h / 4) << "drawn whole";
+    const auto parts = RendererPixels(renderer, w, h);
+    window.drawer().Draw(after);
+    EXPECT_EQ(parts, RendererPixels(renderer, w, h));
+  }
+}
