@@ -94,6 +94,8 @@ TEST(DrawListChange, ChangedAreaCoversWhereChangedItemsWereAndAreInWholePixels) 
     c.change(after);
     const auto area = ChangedArea(Three(), after);
     ASSERT_EQ(area.has_value(), c.area.has_value());
-    if (area) EXPECT_EQ(*area, *c.area);
+    if (area) {
+      EXPECT_EQ(*area, *c.area);
+    }
   }
 }
