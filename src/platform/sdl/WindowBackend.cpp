@@ -77,6 +77,9 @@ WindowBackend::WindowBackend(Vector2Int size, const std::string& font, std::file
       accelerated_ ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : SDL_GetWindowPixelFormat(window_.get());
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), assets, ChooseFont(font), format);
   if (accelerated_) partial_ = PartialPresent::Find(window_.get(), renderer_.get());
+  // There a looping animation is drawn alone, around where it moves: a still layer would only
+  // add a texture the size of the screen.
+  if (partial_) drawer_->UseStillLayerCache(false);
   audio_ = std::make_unique<MixerAudioDevice>(assets);
 }
 
@@ -262,6 +265,7 @@ void WindowBackend::Presented() {
 
 void WindowBackend::ShowWholeFrames() {
   partial_.reset();
+  drawer_->UseStillLayerCache(true);
   backKept_ = false;
   dirty_ = true;
 }

@@ -68,8 +68,8 @@ class WindowBackend : public Backend {
   // Whether the frame on screen has every item of its list drawn.
   bool showsWholeFrame() const { return presented_ && !colorsOnly_; }
   DrawListRenderer& drawer() { return *drawer_; }
-  // Whether frames are shown a part at a time (see PartialPresent; on where the driver has it),
-  // and turning that off.
+  // Whether frames are shown a part at a time (see PartialPresent; on where the driver has it,
+  // without the still-layer cache then), and turning that off (with the cache).
   bool showsParts() const { return partial_ != nullptr; }
   void ShowWholeFrames();
   // Pixels the last shown frame drew (for tests and measurements).

@@ -469,6 +469,7 @@ TEST(WindowBackend, TheStillLayerCacheIsReadyBeforeAFrameBuildsIt) {
   if (!display.ok()) GTEST_SKIP() << "Xvfb is not installed";
   PictureFrame frame;
   WindowBackend window({270, 480}, "", frame.root);
+  window.ShowWholeFrames();  // where parts can be shown, the glide would be drawn alone
   window.UseManualClock();
   // Under the picture, a fill over the whole screen: a bottom worth caching. Above it a square
   // that glides, too big to be a small change left for the next frame.
