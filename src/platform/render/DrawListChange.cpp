@@ -65,18 +65,31 @@ Rect Reach(const DrawItem& item) {
 }
 
 std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
-  if (!SameBackdrop(before, after) || before.items.size() != after.items.size()) return std::nullopt;
+  if (!SameBackdrop(before, after)) return std::nullopt;
   const float w = static_cast<float>(after.screenWidth), h = static_cast<float>(after.screenHeight);
   float left = w, top = h, right = 0, bottom = 0;
-  for (std::size_t i = 0; i < after.items.size(); ++i) {
-    if (before.items[i] == after.items[i]) continue;
-    for (const DrawItem* item : {&before.items[i], &after.items[i]}) {
-      const Rect r = Reach(*item);
-      left = std::min(left, std::max(r.x, 0.0f));
-      top = std::min(top, std::max(r.y, 0.0f));
-      right = std::max(right, std::min(r.x + r.width, w));
-      bottom = std::max(bottom, std::min(r.y + r.height, h));
-    }
+  auto add = [&](const DrawItem& item) {
+    const Rect r = Reach(item);
+    left = std::min(left, std::max(r.x, 0.0f));
+    top = std::min(top, std::max(r.y, 0.0f));
+    right = std::max(right, std::min(r.x + r.width, w));
+    bottom = std::max(bottom, std::min(r.y + r.height, h));
+  };
+  const std::size_t nb = before.items.size(), na = after.items.size();
+  if (nb == na) {
+    for (std::size_t i = 0; i < na; ++i)
+      if (before.items[i] != after.items[i]) {
+        add(before.items[i]);
+        add(after.items[i]);
+      }
+  } else {
+    // Items came or went: what lies between the items both frames start and end with changed.
+    const std::size_t prefix = CommonPrefix(before, after);
+    std::size_t suffix = 0;
+    while (suffix < std::min(nb, na) - prefix && before.items[nb - 1 - suffix] == after.items[na - 1 - suffix])
+      ++suffix;
+    for (std::size_t i = prefix; i < nb - suffix; ++i) add(before.items[i]);
+    for (std::size_t i = prefix; i < na - suffix; ++i) add(after.items[i]);
   }
   if (right <= left || bottom <= top) return Rect{};
   return Rect{left, top, right - left, bottom - top};

@@ -22,8 +22,9 @@ double ChangedPixels(const DrawList& before, const DrawList& after);
 Rect Reach(const DrawItem& item);
 
 // The screen pixels, in whole pixels inside the screen, that items which changed between two
-// frames of the same items touch, where they were and where they are (empty when nothing
-// changed); none when the frames differ in more than that (another backdrop, items come or gone).
+// frames touch, where they were and where they are (empty when nothing changed). Where items came
+// or went, every item between those both frames start and end with counts as changed. None when
+// the frames have another backdrop.
 std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after);
 
 // Pixels of the list's screen that a rect covers.

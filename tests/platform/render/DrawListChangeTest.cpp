@@ -81,7 +81,22 @@ TEST(DrawListChange, ChangedAreaCoversWhereChangedItemsWereAndAreInWholePixels) 
          l.items[2].pivot = {0, 0};
        },
        Rect{49, 9, 22, 12}},
-      {"an item comes", [](DrawList& l) { l.items.push_back(l.items[0]); }, std::nullopt},
+      {"an item comes on top", [](DrawList& l) { l.items.push_back(l.items[0]); }, Rect{0, 9, 11, 12}},
+      {"the top item goes", [](DrawList& l) { l.items.pop_back(); }, Rect{59, 9, 12, 12}},
+      {"an item comes between two that stay",
+       [](DrawList& l) {
+         DrawItem more = l.items[0];
+         more.dst.x = 80;
+         l.items.insert(l.items.begin() + 1, more);
+       },
+       Rect{79, 9, 12, 12}},
+      // The middle one goes and the top one moves: both count, and so would any between them.
+      {"one goes and one moves",
+       [](DrawList& l) {
+         l.items.erase(l.items.begin() + 1);
+         l.items.back().dst.x = 90;
+       },
+       Rect{29, 9, 71, 12}},
       {"another background",
        [](DrawList& l) {
          l.background = {1, 0, 0, 1};

@@ -583,6 +583,14 @@ TEST(WindowBackend, AFrameDrawnAroundItsChangeHasThePixelsOfTheWholeFrame) {
        [](DrawList& l) {
          l.items[0].color = {0, 1, 1, 1};
        }},
+      {"a marker comes between the picture and the veil",
+       [](DrawList& l) {
+         DrawItem marker = l.items[3];
+         marker.dst = {90, 250, 30, 30};
+         marker.color = {1, 0, 1, 0.75f};
+         l.items.insert(l.items.begin() + 2, marker);
+       }},
+      {"the world picture goes", [](DrawList& l) { l.items.erase(l.items.begin() + 2); }},
   };
   const int w = window.ScreenSize().x, h = window.ScreenSize().y;
   DrawList empty = base;
