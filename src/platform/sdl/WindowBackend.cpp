@@ -34,7 +34,7 @@ constexpr double kFramePeriod = 1.0 / 60;
 constexpr double kSmallChangeShare = 0.05;
 constexpr double kSmallChangePeriod = 1.5 * kFramePeriod;
 // Where frames can be shown a part at a time, a change over at most this share of the screen is
-// drawn and shown alone; a larger one is drawn whole (with the still-layer cache).
+// drawn and shown alone; a larger one is drawn whole.
 constexpr double kPartShare = 0.5;
 // WarmOnlyWhenIdle: frames without input before warming, and frames of change that make a loop.
 constexpr int kQuietFrames = 10;

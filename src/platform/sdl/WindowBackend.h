@@ -21,8 +21,9 @@ class PartialPresent;
 // window's pixels), drawn with SDL's hardware renderer where there is one (vsync on), else the
 // software one. Mouse and the first finger are the pointer; minimise, focus loss and the phone's
 // background are pause; closing is quit. Frames come at most 60 a second: a frame that looks like
-// the last one is not drawn again, one where only a small thing changed at most every other frame,
-// and waiting sleeps, so an idle title and a looping demo cost little.
+// the last one is not drawn again, one where only a small thing changed at most every other frame
+// (and under a software GL driver on X11 only around the change), and waiting sleeps, so an idle
+// title and a looping demo cost little.
 // A very first frame with pictures shows only its colours (letterbox and camera background), at
 // once: its pictures are rasterised right after, in the wait for the next frame, and the whole frame is
 // shown as soon as they are (a screenshot, and a run on the manual clock, always show it whole).
