@@ -135,16 +135,7 @@ void DrawListRenderer::BeginFrame(const DrawList& list) {
 void DrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect& area) {
   BeginFrame(list);
   area_ = area;
-  // The backdrop as DrawBackdrop gives it, but by fills: a clear would ignore the clip.
-  Clip(nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SetColor(renderer_, list.clear);
-  SDL_RenderFillRect(renderer_, &area);
-  const SDL_Rect viewport = PixelRect(list.viewport);
-  if (SDL_Rect inside{}; SDL_IntersectRect(&viewport, &area, &inside)) {
-    SetColor(renderer_, list.background);
-    SDL_RenderFillRect(renderer_, &inside);
-  }
+  DrawBackdrop(list);
   DrawItems(list, 0, list.items.size());
   area_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -299,7 +290,7 @@ void DrawListRenderer::ProbeStillLayers() {
 }
 
 void DrawListRenderer::DrawBackdrop(const DrawList& list) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  Clip(nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const SDL_Rect viewport = mirror_.Rect(PixelRect(list.viewport));
   int w = 0, h = 0;
@@ -308,7 +299,11 @@ void DrawListRenderer::DrawBackdrop(const DrawList& list) {
   // screen after clearing it costs as much again under a software GL driver.
   const bool whole = viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.w >= w && viewport.y + viewport.h >= h;
   SetColor(renderer_, whole ? list.background : list.clear);
-  SDL_RenderClear(renderer_);
+  // A clear ignores the clip: within DrawArea its area is filled instead.
+  if (area_)
+    SDL_RenderFillRect(renderer_, &*area_);
+  else
+    SDL_RenderClear(renderer_);
   if (!whole && viewport.w > 0 && viewport.h > 0) {
     SetColor(renderer_, list.background);
     SDL_RenderFillRect(renderer_, &viewport);
