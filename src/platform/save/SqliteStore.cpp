@@ -145,8 +145,10 @@ void Run(sqlite3* db, const char* sql) {
   s.Step();
 }
 
+// The whole check, not the quick one: a key index out of step with the rows passes that, and
+// the store then misses keys or fails as "malformed" at a later read (at start, say).
 void CheckSound(sqlite3* db) {
-  if (const auto check = Pragma(db, "PRAGMA quick_check"); check != "ok")
+  if (const auto check = Pragma(db, "PRAGMA integrity_check"); check != "ok")
     throw SqliteError("the save store is damaged: " + check, SQLITE_CORRUPT);
 }
 

@@ -81,13 +81,13 @@ TEST_F(SqliteStoreTest, TheFileIsOneKeyValueTableOfJsonTextInWalMode) {
 
 struct BrokenFile {
   const char* name;
-  std::string bytes;
+  std::string (*bytes)();
 };
 
 class SqliteBrokenFile : public SqliteStoreTest, public ::testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(SqliteBrokenFile, IsMovedAsideWithAWarningAndANewStoreStarts) {
-  const std::string bytes = GetParam().bytes;
+  const std::string bytes = GetParam().bytes();
   Write(file(), bytes);
   Write(folder / "save.sqlite3-wal", "stale journal");  // must not leak into the new store
   Brennik::Testing::LogCapture log;
@@ -115,9 +115,51 @@ std::string SqliteHeaderThenGarbage() {
   return s;
 }
 
+// A store of ours whose key index lacks a row: added while the schema hid the index. The quick
+// check passes it; lookups then miss the key and counts are wrong.
+std::string IndexOutOfStepWithItsRows() {
+  const fs::path scratch = fs::temp_directory_path() / ("moocafe-index-" + std::to_string(getpid()) + ".sqlite3");
+  fs::remove(scratch);
+  // Each step on a connection of its own, so that it reads the schema the step before left.
+  auto run = [&](const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(scratch.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  };
+  auto ask = [&](const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(scratch.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+  };
+  run("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO kv VALUES('doWatchHowto', 'true')");
+  const std::string root = ask("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_kv_1'");
+  run("PRAGMA writable_schema = ON;"
+      "UPDATE sqlite_master SET sql = 'CREATE TABLE kv(key TEXT, value TEXT NOT NULL)' WHERE name = 'kv';"
+      "DELETE FROM sqlite_master WHERE name = 'sqlite_autoindex_kv_1'");
+  run("INSERT INTO kv VALUES('AllStates', '{}'); PRAGMA writable_schema = ON;"
+      "UPDATE sqlite_master SET sql = 'CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)' WHERE name = 'kv';"
+      "INSERT INTO sqlite_master VALUES('index', 'sqlite_autoindex_kv_1', 'kv', " +
+      root + ", NULL)");
+  EXPECT_EQ(ask("PRAGMA quick_check"), "ok");
+  EXPECT_NE(ask("PRAGMA integrity_check"), "ok");
+  std::ifstream in(scratch, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  in.close();
+  fs::remove(scratch);
+  return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SqliteBrokenFile,
-                         ::testing::Values(BrokenFile{"Text", "this is not a database\n"},
-                                           BrokenFile{"DamagedHeader", SqliteHeaderThenGarbage()}),
+                         ::testing::Values(BrokenFile{"Text", [] { return std::string("this is not a database\n"); }},
+                                           BrokenFile{"DamagedHeader", SqliteHeaderThenGarbage},
+                                           BrokenFile{"IndexOutOfStepWithItsRows", IndexOutOfStepWithItsRows}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteStoreTest, ADatabaseWithAnotherKvTableIsMovedAside) {
