@@ -81,6 +81,34 @@ TEST_F(PictureCacheWarm, AWarmedPictureIsDrawnWithoutBeingRasterisedAgainAndText
   fs::remove(pngFile);
 }
 
+// A frame that needs a picture the worker is making takes the worker's raster (waiting for it, or
+// taking the job back if it had not started) instead of decoding a second one beside it.
+TEST_F(PictureCacheWarm, APictureDrawnWhileTheWorkerMakesItIsDecodedOnce) {
+  const struct {
+    const char* name;
+    Vector2 drawn;
+  } cases[] = {
+      {"at the size asked ahead", {540, 650}},
+      {"a little smaller, which that raster serves", {530, 640}},
+  };
+  for (const auto& c : cases) {
+    HeadlessBackend fresh{{540, 960}, "", MOOCAFE_ASSETS_DIR};
+    PictureCache& pictures = fresh.drawer().pictures();
+    pictures.SetWarmDelay(0);
+    const std::size_t before = RasterWorker::decodes();
+    pictures.Want({Picture("rooms/Showcase/bg.svg", {540, 650})});
+    pictures.Prepare();
+    ASSERT_EQ(pictures.pending(), 1u) << c.name;
+    pictures.BeginFrame();
+    const auto drawn = Picture("rooms/Showcase/bg.svg", c.drawn);
+    EXPECT_NE(pictures.Get(drawn.file, drawn.sprite, drawn.drawn), nullptr) << c.name;
+    Brennik::Testing::SettleWarmup(pictures, [&] { pictures.Prepare(); });
+    EXPECT_EQ(pictures.pending(), 0u) << c.name;
+    EXPECT_EQ(RasterWorker::decodes() - before, 1u) << c.name;
+    EXPECT_EQ(pictures.size(), 1u) << c.name;
+  }
+}
+
 TEST_F(PictureCacheWarm, ALaterListThatLeavesPicturesOutCancelsWhatIsStillToBeMade) {
   std::vector<PictureRequest> room;
   for (int w = 100; w < 540; w += 40) room.push_back(Picture("rooms/Showcase/bg.svg", {float(w), float(w)}));

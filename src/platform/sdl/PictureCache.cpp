@@ -153,7 +153,7 @@ SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::str
     r = cache_.Find(*key);
     texture = Drawn(*key, *r, assetPath);
   } else {
-    texture = Load(file, assetPath, next, IsSvg(file), &r);
+    texture = Load(file, assetPath, drawn, next, IsSvg(file), &r);
   }
   if (opaque && texture && r) *opaque = r->packed.opaque();
   return texture;
@@ -286,8 +286,8 @@ TexturePtr PictureCache::Upload(SDL_Surface* surface, const std::string& path, b
   return texture;
 }
 
-SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::string& assetPath, Vector2Int raster,
-                                bool svg, Raster** kept) {
+SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn,
+                                Vector2Int raster, bool svg, Raster** kept) {
   const std::string path = file.string();
   RasterWorker::Job job{Key{path, raster.x, raster.y}, file, {0, 0}, svg};
   if (svg) {
@@ -298,28 +298,34 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
     }
   }
   RasterWorker::Result result;
+  bool ahead = false;
   if (auto made = decoded_.find(job.key); made != decoded_.end()) {
     result = std::move(made->second);
     decoded_.erase(made);
+  } else if (auto claimed = Claimed(file, job.key, drawn)) {
+    result = std::move(*claimed);
+    job.key = result.key;
+    ahead = true;
   } else {
     // Textures let go of earlier in the frame would otherwise be held beside the decoded pixels.
     spare_.clear();
     result = RasterWorker::Run(job);
   }
-  ++rasterisedWhileDrawing_;
-  if (!result.surface) {
+  ++(ahead ? rasterisedAhead_ : rasterisedWhileDrawing_);
+  if (!result.surface && result.packed.empty()) {
     Fail(path, assetPath, result.error);
     return nullptr;
   }
-  const std::size_t bytes = PixelBytes(result.surface->w, result.surface->h);
   // Packed first, and the decoded pixels let go before the texture is made from the packed ones:
   // a large picture never exists twice over (decoded and as a texture), and a texture that goes
   // can come back from the packed pixels.
-  PackedPixels packed = PackedPixels::Pack(*result.surface);
+  const std::size_t bytes =
+      result.surface ? PixelBytes(result.surface->w, result.surface->h) : result.packed.pixelBytes();
+  PackedPixels packed = result.surface ? PackedPixels::Pack(*result.surface) : std::move(result.packed);
   if (!packed.empty()) result.surface.reset();
   FitTextures(bytes);
   if (result.surface) spare_.clear();  // a texture of a surface is made new
-  TexturePtr texture = result.surface ? Upload(result.surface.get(), path, false) : Unpacked(packed, path, false);
+  TexturePtr texture = result.surface ? Upload(result.surface.get(), path, ahead) : Unpacked(packed, path, ahead);
   result.surface.reset();
   if (!texture) {
     Fail(path, assetPath, SDL_GetError());
@@ -330,6 +336,25 @@ SDL_Texture* PictureCache::Load(const std::filesystem::path& file, const std::st
   Raster* inserted = Insert(job.key, std::move(made), usedThisFrame_);
   if (kept) *kept = inserted;
   return inserted->texture.get();
+}
+
+std::optional<RasterWorker::Result> PictureCache::Claimed(const std::filesystem::path& file, const Key& key,
+                                                          Vector2 drawn) {
+  // The raster on its way may be of another size that serves the draw as well: a panel asked
+  // ahead at its size at rest is first drawn a little smaller, as it pops in.
+  auto serves = submitted_.find(key);
+  if (serves == submitted_.end() && IsSvg(file)) {
+    for (auto it = submitted_.lower_bound(Key{std::get<0>(key), INT_MIN, INT_MIN});
+         it != submitted_.end() && std::get<0>(it->first) == std::get<0>(key); ++it)
+      if (SvgSizes::Reuse({{std::get<1>(it->first), std::get<2>(it->first)}}, drawn)) {
+        serves = it;
+        break;
+      }
+  }
+  if (serves == submitted_.end()) return std::nullopt;
+  const Key claimed = serves->first;
+  submitted_.erase(serves);
+  return worker_.Claim(claimed);
 }
 
 bool PictureCache::NewRasterKey(const std::filesystem::path& file, Vector2 drawn, Key& key) const {

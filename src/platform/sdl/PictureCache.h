@@ -115,8 +115,8 @@ class PictureCache : public PicturePreparer {
     std::uint64_t drawnIn = 0;  // the frame that last drew it
   };
   Key KeyFor(const PictureRequest& r);
-  SDL_Texture* Load(const std::filesystem::path& file, const std::string& assetPath, Vector2Int raster, bool svg,
-                    Raster** kept);
+  SDL_Texture* Load(const std::filesystem::path& file, const std::string& assetPath, Vector2 drawn, Vector2Int raster,
+                    bool svg, Raster** kept);
   // The texture of a kept raster, unpacked and made now if it has none; null if that fails.
   SDL_Texture* Drawn(const Key& key, Raster& r, const std::string& assetPath);
   // The key of the raster that serves a draw at `drawn`, if one is kept; else, in `next`, the
@@ -138,6 +138,9 @@ class PictureCache : public PicturePreparer {
   // The surface size for an SVG asked at `raster`, or an error.
   bool RasterPixels(const std::filesystem::path& file, Vector2Int raster, Vector2Int& pixels, std::string& error);
   TexturePtr Upload(SDL_Surface* surface, const std::string& path, bool ahead);
+  // The worker's raster of a picture a draw needs now, if it is making one that serves (taken
+  // back from it); none if it is not, or had not started on it.
+  std::optional<RasterWorker::Result> Claimed(const std::filesystem::path& file, const Key& key, Vector2 drawn);
   void Fail(const std::string& path, const std::string& assetPath, const std::string& why);
   bool Evictable(const Key& key, const Raster& r) const;
   void DropUnwanted();

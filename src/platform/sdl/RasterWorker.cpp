@@ -2,7 +2,13 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+
 namespace Brennik::Platform {
+namespace {
+std::atomic<std::size_t> decoded{0};
+}  // namespace
 
 RasterWorker::RasterWorker() {
 #ifndef __EMSCRIPTEN__
@@ -22,7 +28,10 @@ RasterWorker::~RasterWorker() {
 #endif
 }
 
+std::size_t RasterWorker::decodes() { return decoded.load(); }
+
 RasterWorker::Result RasterWorker::Run(const Job& job) {
+  ++decoded;
   Result r{job.key, nullptr, {}, {}};
   const std::string path = job.file.string();
   if (job.svg) {
@@ -82,6 +91,21 @@ std::vector<RasterWorker::Result> RasterWorker::TakeDone() {
   return out;
 }
 
+std::optional<RasterWorker::Result> RasterWorker::Claim(const Key& key) {
+  std::unique_lock lock(mutex_);
+  auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == key; });
+  if (queued != queue_.end()) {
+    queue_.erase(queued);
+    return std::nullopt;
+  }
+  finished_.wait(lock, [&] { return runningKey_ != key; });
+  auto done = std::find_if(done_.begin(), done_.end(), [&](const Result& r) { return r.key == key; });
+  if (done == done_.end()) return std::nullopt;
+  Result r = std::move(*done);
+  done_.erase(done);
+  return r;
+}
+
 std::size_t RasterWorker::busy() const {
   std::lock_guard lock(mutex_);
   return queue_.size() + running_ + done_.size();
@@ -97,11 +121,14 @@ void RasterWorker::Loop() {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     ++running_;
+    runningKey_ = job.key;
     lock.unlock();
     Result r = Run(job);
     lock.lock();
     --running_;
+    runningKey_.reset();
     done_.push_back(std::move(r));
+    finished_.notify_all();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -44,19 +45,27 @@ class RasterWorker {
   std::vector<Key> CancelQueued();
   // The results ready now, oldest first.
   std::vector<Result> TakeDone();
+  // Takes a job back for a frame that needs its picture now. A result done or being decoded
+  // comes (waiting for the decode to end, which is sooner than decoding again, and never holds the
+  // pixels twice); a job not started yet is dropped and nothing comes: the caller decodes it.
+  std::optional<Result> Claim(const Key& key);
   // Jobs submitted whose results have not been taken yet.
   std::size_t busy() const;
 
   static Result Run(const Job& job);
+  // Pictures decoded so far in this process, by any worker or caller (for tests).
+  static std::size_t decodes();
 
  private:
   void Loop();
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable finished_;
   std::deque<Job> queue_;
   std::vector<Result> done_;
   std::size_t running_ = 0;
+  std::optional<Key> runningKey_;
   bool stop_ = false;
 #ifndef __EMSCRIPTEN__
   std::thread thread_;  // last: started once the rest is built, joined first
