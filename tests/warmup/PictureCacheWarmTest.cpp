@@ -147,6 +147,30 @@ TEST_F(PictureCacheWarm, PicturesNoLongerWantedGoOnceNoFrameDrawsThemWhileOthers
   EXPECT_TRUE(cache().Contains(panel.file, panel.drawn)) << "never wanted: left to the budget";
 }
 
+// A view replaced by another leaves no list for a few frames; what the next list asks for again is
+// still there, and only what a list leaves out for longer goes.
+TEST_F(PictureCacheWarm, PicturesLeftOutOnlyForAMomentAreKeptAndNotMadeAgain) {
+  const auto a = Picture("rooms/Counter/bg.svg", {540, 650});
+  const auto b = Picture("rooms/Showcase/bg.svg", {540, 650});
+  constexpr int kDelay = 5;
+  cache().SetWarmDelay(kDelay);
+  cache().Want({a, b});
+  Settle();
+  ASSERT_EQ(cache().rasterisedAhead(), 2u);
+  cache().Want({});
+  for (int i = 0; i < kDelay - 1; ++i) cache().Prepare();
+  EXPECT_TRUE(cache().Contains(a.file, a.drawn)) << "gone before the list stood";
+  cache().Want({a, b});
+  Settle();
+  EXPECT_EQ(cache().rasterisedAhead(), 2u) << "made again";
+  EXPECT_TRUE(cache().Contains(b.file, b.drawn));
+
+  cache().Want({b});
+  for (int i = 0; i <= kDelay; ++i) cache().Prepare();
+  EXPECT_FALSE(cache().Contains(a.file, a.drawn)) << "left out by a list that stood";
+  EXPECT_TRUE(cache().Contains(b.file, b.drawn));
+}
+
 TEST_F(PictureCacheWarm, WarmingNeverPushesOutWhatTheFrameDrawsToMakeRoom) {
   const auto drawn = Picture("rooms/Counter/bg.svg", {540, 650});
   const auto next = Picture("rooms/Showcase/bg.svg", {540, 650});

@@ -442,7 +442,9 @@ bool PictureCache::Evictable(const Key& key, const Raster& r) const {
 
 void PictureCache::Prepare() {
   spare_.clear();
-  if (dropDue_) DropUnwanted();
+  // What a list leaves out goes once the list has stood as long as the worker waits: a view that
+  // is replaced leaves no list for a frame or two before the next one asks for much the same.
+  if (dropDue_ && sinceWant_ >= warmDelay_) DropUnwanted();
   TakeFinished();
   if (sinceWant_ < warmDelay_) {
     ++sinceWant_;

@@ -86,7 +86,9 @@ class PictureCache : public PicturePreparer {
   // frame did not draw, makes textures of the rasters the worker has finished (two at most, as
   // the worker holds no more) and hands it the next wanted pictures that fit the budget. The
   // worker starts only `delay` frames after a new list: a list comes with a move, whose own
-  // frames are the busiest, and a decoding thread beside them would slow them down.
+  // frames are the busiest, and a decoding thread beside them would slow them down. What a list
+  // leaves out is dropped only after as many frames, so a list that stands for a moment (a view
+  // replaced by another) does not throw away what the next one wants again.
   void Prepare();
   void SetWarmDelay(int frames) { warmDelay_ = frames; }
   // Wanted pictures not kept yet that are still to be made (queued, on the worker or waiting
