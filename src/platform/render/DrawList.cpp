@@ -67,6 +67,12 @@ void AddElement(const GameObject& o, const UiFrame& frame, float alpha, DrawList
       DrawItem item =
           FromPlacement(image->sprite ? DrawItem::Kind::Sprite : DrawItem::Kind::Fill, frame.Placement(), c);
       if (image->sprite) item.sprite = image->sprite->path;
+      if (image->sprite && image->imageType == ImageType::Sliced) {
+        // A unit of the picture is a unit of the element's space.
+        const Vector2 ey = frame.toScreen.Linear({0, 1});
+        const ImageBorder& b = image->border;
+        item.slice = {b.left, b.top, b.right, b.bottom, std::sqrt(ey.x * ey.x + ey.y * ey.y)};
+      }
       if (Visible(item)) list.items.push_back(std::move(item));
     } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
       std::string shown = text->Shown();

@@ -8,6 +8,15 @@
 namespace Brennik::Platform {
 class World;
 
+// The edges of a sliced Sprite in the picture's own units, and the screen pixels one unit takes:
+// the edges are drawn at that size, the middle stretched over the rest of dst. Off when unit is 0.
+struct DrawSlice {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  float unit = 0;
+  bool on() const { return unit > 0; }
+  friend bool operator==(const DrawSlice&, const DrawSlice&) = default;
+};
+
 // What one frame shows, in screen pixels with the origin at the top left, back to front.
 struct DrawItem {
   enum class Kind { Sprite, Fill, Text };
@@ -26,6 +35,7 @@ struct DrawItem {
   float fontSize = 0;
   float scale = 1;
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  DrawSlice slice;  // for a sliced Sprite
   friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -46,6 +47,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::filesystem::path
     : renderer_(renderer),
       assetsRoot_(std::move(assetsRoot)),
       pictures_(renderer),
+      sliced_(renderer),
       text_(renderer, std::move(fontFile)),
       still_(renderer, screenFormat) {
   SDL_RendererInfo info;
@@ -97,6 +99,49 @@ void DrawListRenderer::Copy(SDL_Texture* texture, const DrawItem& item) {
   mirror_.Copy(renderer_, texture, dst, item.rotation, center, item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+void DrawListRenderer::DrawSliced(const SlicedPictures::Parts& parts, const DrawItem& item) {
+  SDL_SetTextureColorMod(parts.texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+  SDL_SetTextureAlphaMod(parts.texture, Byte(item.color.a));
+  SetFilter(parts.texture, SDL_ScaleModeLinear);
+  const Rect& d = item.dst;
+  // The edges at their drawn size; where they meet, both made smaller alike.
+  const DrawSlice& s = item.slice;
+  auto edges = [&](float low, float high, float room) {
+    low = std::max(0.0f, low) * s.unit;
+    high = std::max(0.0f, high) * s.unit;
+    const float f = low + high > room ? room / (low + high) : 1;
+    return std::pair{low * f, high * f};
+  };
+  auto [left, right] = edges(s.left, s.right, d.width);
+  auto [top, bottom] = edges(s.top, s.bottom, d.height);
+  std::array<float, 4> xs{d.x, d.x + left, d.x + d.width - right, d.x + d.width};
+  std::array<float, 4> ys{d.y, d.y + top, d.y + d.height - bottom, d.y + d.height};
+  const bool turned = std::fmod(item.rotation, 360.0f) != 0;
+  if (!turned) {
+    // On whole pixels, so that parts meet without a gap or an overlap in every renderer.
+    for (float& x : xs) x = std::round(x);
+    for (float& y : ys) y = std::round(y);
+  }
+  // The texture's columns and rows: an edge, the middle pixel of the strip, an edge.
+  const int strip = SlicedPictures::kStrip;
+  const std::array<SDL_Rect, 3> cols{SDL_Rect{0, 0, parts.left, 0}, SDL_Rect{parts.left + strip / 2, 0, 1, 0},
+                                     SDL_Rect{parts.left + strip, 0, parts.right, 0}};
+  const std::array<SDL_Rect, 3> rows{SDL_Rect{0, 0, 0, parts.top}, SDL_Rect{0, parts.top + strip / 2, 0, 1},
+                                     SDL_Rect{0, parts.top + strip, 0, parts.bottom}};
+  const SDL_FPoint pivot{d.x + d.width * item.pivot.x, d.y + d.height * item.pivot.y};
+  const SDL_RendererFlip flip = item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      const SDL_Rect src{cols[c].x, rows[r].y, cols[c].w, rows[r].h};
+      SDL_FRect dst{xs[c], ys[r], xs[c + 1] - xs[c], ys[r + 1] - ys[r]};
+      if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+      // Mirrored, the parts change sides within the rect and each is flipped.
+      if (item.flipX) dst.x = d.x + (d.x + d.width - (dst.x + dst.w));
+      mirror_.Copy(renderer_, parts.texture, dst, item.rotation, {pivot.x - dst.x, pivot.y - dst.y}, flip, &src);
+    }
+  }
+}
+
 bool DrawListRenderer::FillAsRect(const DrawItem& item, const SDL_Rect& clip) {
   // The software renderer draws a fill from the white pixel with its slowest blitter; a rectangle
   // fill gives the same pixels (the same rounding of the rectangle, the same blend arithmetic) where
@@ -124,9 +169,10 @@ void DrawListRenderer::BeginFrame(const DrawList& list) {
     const std::filesystem::path root = list.assetsRoot.empty() ? assetsRoot_ : std::filesystem::path(list.assetsRoot);
     std::vector<PictureRequest> shown;
     for (const DrawItem& item : list.items)
-      if (item.kind == DrawItem::Kind::Sprite)
+      if (item.kind == DrawItem::Kind::Sprite && !item.slice.on())
         shown.push_back({root / item.sprite, item.sprite, {item.dst.width, item.dst.height}});
     pictures_.BeginFrame(shown);
+    sliced_.BeginFrame();
   }
   text_.BeginFrame({list.screenWidth, list.screenHeight});
   stats_ = {};
@@ -322,7 +368,7 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::s
   if (pictures_.decodesInParallel()) {
     std::vector<PictureRequest> coming;
     for (std::size_t i = begin; i < end; ++i)
-      if (const DrawItem& item = list.items[i]; item.kind == DrawItem::Kind::Sprite)
+      if (const DrawItem& item = list.items[i]; item.kind == DrawItem::Kind::Sprite && !item.slice.on())
         coming.push_back({root / item.sprite, item.sprite, {item.dst.width, item.dst.height}});
     pictures_.DecodeAhead(coming);
   }
@@ -350,6 +396,13 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t begin, std::s
         if (!FillAsRect(item, clip) && white_) DrawTexture(white_.get(), item, !software_);
         break;
       case DrawItem::Kind::Sprite:
+        if (item.slice.on()) {
+          // A picture that cannot be drawn sliced is drawn stretched.
+          if (const auto parts = sliced_.Get(root / item.sprite, item.sprite, item.slice); parts.texture) {
+            DrawSliced(parts, item);
+            break;
+          }
+        }
         if (bool opaque = false;
             auto* t = pictures_.Get(root / item.sprite, item.sprite, {item.dst.width, item.dst.height}, &opaque))
           DrawTexture(t, item, opaque);

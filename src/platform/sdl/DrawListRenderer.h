@@ -7,6 +7,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SlicedPictures.h"
 #include "platform/sdl/StillLayerCache.h"
 #include "platform/sdl/TextRenderer.h"
 
@@ -68,6 +69,9 @@ class DrawListRenderer {
   void SetFilter(SDL_Texture* texture, SDL_ScaleMode mode);
   // The texture at the item's place, with the blend mode and filter it has.
   void Copy(SDL_Texture* texture, const DrawItem& item);
+  // A sliced picture's parts over the item's place: the edges at their size, the strips between
+  // them stretched.
+  void DrawSliced(const SlicedPictures::Parts& parts, const DrawItem& item);
   // A fill drawn as a rectangle where that gives the same pixels as the tinted white pixel
   // (`clip`: what the fill may cover); false where it was not drawn.
   bool FillAsRect(const DrawItem& item, const SDL_Rect& clip);
@@ -84,6 +88,7 @@ class DrawListRenderer {
   Mirror mirror_;
   std::filesystem::path assetsRoot_;
   PictureCache pictures_;
+  SlicedPictures sliced_;
   TextRenderer text_;
   TexturePtr white_;       // one pixel, tinted for fills
   bool software_ = false;  // SDL's software renderer

@@ -10,15 +10,15 @@ namespace Brennik::Platform {
 struct Mirror {
   float height = 0;
 
-  void Copy(SDL_Renderer* r, SDL_Texture* t, SDL_FRect dst, double angle, SDL_FPoint center,
-            SDL_RendererFlip flip) const {
+  void Copy(SDL_Renderer* r, SDL_Texture* t, SDL_FRect dst, double angle, SDL_FPoint center, SDL_RendererFlip flip,
+            const SDL_Rect* src = nullptr) const {
     if (height > 0) {
       dst.y = height - dst.y - dst.h;
       center.y = dst.h - center.y;
       angle = -angle;
       flip = static_cast<SDL_RendererFlip>(flip ^ SDL_FLIP_VERTICAL);
     }
-    SDL_RenderCopyExF(r, t, nullptr, &dst, angle, &center, flip);
+    SDL_RenderCopyExF(r, t, src, &dst, angle, &center, flip);
   }
   SDL_Rect Rect(SDL_Rect r) const {
     if (height > 0) r.y = static_cast<int>(height) - r.y - r.h;

@@ -178,3 +178,31 @@ TEST(DrawList, FirstActiveEnabledCameraIsMain) {
   second->gameObject()->SetActive(false);
   EXPECT_EQ(Camera::main(w.world), nullptr);
 }
+
+// A sliced image's edges are drawn at the pixels a unit of its own space takes: the canvas's scale
+// times its own; a simple one, or one with no picture, is not sliced.
+TEST(DrawList, ASlicedImageCarriesItsEdgesAndTheirScale) {
+  RenderWorld w;
+  auto* canvas = w.Canvas("Canvas");
+  canvas->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+  auto* panel = w.Ui("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 600});
+  RenderWorld::Rect(panel)->localScale = {1.2f, 1.2f, 1};
+  auto* image = panel->AddComponent<Image>();
+  image->sprite = RenderWorld::MakeSprite("panel.svg", 900, 600);
+  image->imageType = ImageType::Sliced;
+  image->border = {10, 20, 30, 40};
+  auto* plain = w.Ui("Plain", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 600});
+  plain->AddComponent<Image>()->sprite = RenderWorld::MakeSprite("plain.svg", 900, 600);
+  auto* fill = w.Ui("Fill", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 600})->AddComponent<Image>();
+  fill->imageType = ImageType::Sliced;
+
+  const DrawList list = BuildDrawList(w.world);
+  ASSERT_EQ(list.items.size(), 3u);
+  const DrawSlice& s = list.items[0].slice;
+  EXPECT_EQ((std::vector<float>{s.left, s.top, s.right, s.bottom}), (std::vector<float>{10, 40, 30, 20}));
+  EXPECT_NEAR(s.unit, 0.5f * 1.2f, 1e-5f);
+  ExpectRect(list.items[0].dst, {0, 300, 540, 360});
+  EXPECT_FALSE(list.items[1].slice.on());
+  EXPECT_EQ(list.items[2].kind, DrawItem::Kind::Fill);
+  EXPECT_FALSE(list.items[2].slice.on());
+}
