@@ -102,7 +102,6 @@ void DrawListRenderer::Copy(SDL_Texture* texture, const DrawItem& item) {
 void DrawListRenderer::DrawSliced(const SlicedPictures::Parts& parts, const DrawItem& item) {
   SDL_SetTextureColorMod(parts.texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
   SDL_SetTextureAlphaMod(parts.texture, Byte(item.color.a));
-  SetFilter(parts.texture, SDL_ScaleModeLinear);
   const Rect& d = item.dst;
   // The edges at their drawn size; where they meet, both made smaller alike.
   const DrawSlice& s = item.slice;
@@ -118,9 +117,19 @@ void DrawListRenderer::DrawSliced(const SlicedPictures::Parts& parts, const Draw
   std::array<float, 4> ys{d.y, d.y + top, d.y + d.height - bottom, d.y + d.height};
   const bool turned = std::fmod(item.rotation, 360.0f) != 0;
   if (!turned) {
-    // On whole pixels, so that parts meet without a gap or an overlap in every renderer.
+    // On whole pixels, so that parts meet without a gap or an overlap in every renderer; edges made
+    // at this scale keep the texture's own widths, so they are drawn pixel for pixel.
     for (float& x : xs) x = std::round(x);
     for (float& y : ys) y = std::round(y);
+    if (parts.scale == s.unit) {
+      const auto fit = [](std::array<float, 4>& at, int low, int high) {
+        if (at[0] + static_cast<float>(low + high) > at[3]) return;
+        at[1] = at[0] + static_cast<float>(low);
+        at[2] = at[3] - static_cast<float>(high);
+      };
+      fit(xs, parts.left, parts.right);
+      fit(ys, parts.top, parts.bottom);
+    }
   }
   // The texture's columns and rows: an edge, the middle pixel of the strip, an edge.
   const int strip = SlicedPictures::kStrip;
@@ -128,6 +137,14 @@ void DrawListRenderer::DrawSliced(const SlicedPictures::Parts& parts, const Draw
                                      SDL_Rect{parts.left + strip, 0, parts.right, 0}};
   const std::array<SDL_Rect, 3> rows{SDL_Rect{0, 0, 0, parts.top}, SDL_Rect{0, parts.top + strip / 2, 0, 1},
                                      SDL_Rect{0, parts.top + strip, 0, parts.bottom}};
+  // Edges drawn pixel for pixel and strips only lengthened are sampled at their pixels' centres:
+  // no filtering gives the same pixels, and a software GL driver pays for filtering at every pixel.
+  // (SDL's software renderer lengthens a strip faster filtered: the hint menu's frame took 8.5 ms
+  // unfiltered against 6 filtered.)
+  bool exact = !turned && !software_;
+  for (int i = 0; i < 3 && exact; i += 2)
+    exact = xs[i + 1] - xs[i] == static_cast<float>(cols[i].w) && ys[i + 1] - ys[i] == static_cast<float>(rows[i].h);
+  SetFilter(parts.texture, shortcuts_ && exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const SDL_FPoint pivot{d.x + d.width * item.pivot.x, d.y + d.height * item.pivot.y};
   const SDL_RendererFlip flip = item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   for (int r = 0; r < 3; ++r) {
@@ -136,7 +153,20 @@ void DrawListRenderer::DrawSliced(const SlicedPictures::Parts& parts, const Draw
       SDL_FRect dst{xs[c], ys[r], xs[c + 1] - xs[c], ys[r + 1] - ys[r]};
       if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
       // Mirrored, the parts change sides within the rect and each is flipped.
-      if (item.flipX) dst.x = d.x + (d.x + d.width - (dst.x + dst.w));
+      if (item.flipX) dst.x = xs[0] + xs[3] - dst.x - dst.w;
+      if (r == 1 && c == 1 && !turned) {
+        // The middle is its one pixel stretched: a fill of its colour, cheaper in every renderer.
+        const SDL_Color m = parts.middle;
+        const Uint8 a = Byte(item.color.a * static_cast<float>(m.a) / 255);
+        SDL_SetRenderDrawColor(renderer_, Byte(item.color.r * static_cast<float>(m.r) / 255),
+                               Byte(item.color.g * static_cast<float>(m.g) / 255),
+                               Byte(item.color.b * static_cast<float>(m.b) / 255), a);
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect fill = mirror_.Rect(
+            {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)});
+        SDL_RenderFillRect(renderer_, &fill);
+        continue;
+      }
       mirror_.Copy(renderer_, parts.texture, dst, item.rotation, {pivot.x - dst.x, pivot.y - dst.y}, flip, &src);
     }
   }

@@ -115,7 +115,13 @@ bool SlicedPictures::Make(const std::filesystem::path& file, const DrawSlice& sl
   }
   SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(out.texture.get(), SDL_ScaleModeLinear);
-  out.parts = {out.texture.get(), scale, cols[0].pixels, rows[0].pixels, cols[2].pixels, rows[2].pixels};
+  out.parts = {out.texture.get(), scale, cols[0].pixels, rows[0].pixels, cols[2].pixels, rows[2].pixels, {}};
+  std::uint32_t middle = 0;
+  SDL_memcpy(&middle,
+             static_cast<const std::uint8_t*>(all->pixels) + (rows[0].pixels + kStrip / 2) * all->pitch +
+                 (cols[0].pixels + kStrip / 2) * 4,
+             4);
+  SDL_GetRGBA(middle, all->format, &out.parts.middle.r, &out.parts.middle.g, &out.parts.middle.b, &out.parts.middle.a);
   return true;
 }
 

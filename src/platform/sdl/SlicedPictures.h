@@ -26,6 +26,7 @@ class SlicedPictures {
     SDL_Texture* texture = nullptr;
     float scale = 0;                               // texture pixels to a unit of the picture
     int left = 0, top = 0, right = 0, bottom = 0;  // the edges' pixels in the texture
+    SDL_Color middle{0, 0, 0, 0};                  // the middle's one pixel, stretched over it
   };
   static constexpr int kStrip = 3;
   // The parts for a draw; no texture when the picture cannot be drawn sliced (it is not an SVG,

@@ -108,6 +108,13 @@ TEST_F(SlicedDraw, AtItsOwnSizeItIsThePictureAndLargerItsCornersKeepTheirShape) 
   int worst = 0;
   for (std::size_t i = 0; i < simple.size(); ++i) worst = std::max(worst, Diff(simple[i], sliced[i]));
   EXPECT_LE(worst, 8) << "at its own size a sliced picture is the picture";
+  DrawItem flipped = Panel({10, 10, 100, 80}, true), flippedSimple = Panel({10, 10, 100, 80}, false);
+  flipped.flipX = flippedSimple.flipX = true;
+  const auto mirrored = Draw(flipped), mirroredSimple = Draw(flippedSimple);
+  worst = 0;
+  for (std::size_t i = 0; i < simple.size(); ++i) worst = std::max(worst, Diff(mirroredSimple[i], mirrored[i]));
+  EXPECT_LE(worst, 8) << "mirrored";
+  EXPECT_GT(At(mirrored, 10 + 100 - 14, 24)[0], 200) << "the dot goes to the other corner";
 
   // Twice as wide and a half higher: each corner block is the corner drawn at its own size.
   const auto wide = Draw(Panel({10, 10, 200, 120}, true));

@@ -591,6 +591,12 @@ TEST(WindowBackend, AFrameDrawnAroundItsChangeHasThePixelsOfTheWholeFrame) {
          l.items.insert(l.items.begin() + 2, marker);
        }},
       {"the world picture goes", [](DrawList& l) { l.items.erase(l.items.begin() + 2); }},
+      {"the picture, drawn sliced, grows",
+       [](DrawList& l) {
+         l.items[1].slice = {20, 20, 20, 20, 0.7f};
+         l.items[1].dst.width += 9;
+         l.items[1].dst.height += 5;
+       }},
   };
   const int w = window.ScreenSize().x, h = window.ScreenSize().y;
   DrawList empty = base;
