@@ -26,12 +26,6 @@ namespace {
 // frames and a frame never has more than two textures to make.
 constexpr std::size_t kInFlight = 2;
 
-bool IsSvg(const std::filesystem::path& file) {
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  return ext == ".svg";
-}
-
 #ifndef __EMSCRIPTEN__
 // The cores this process may run on (a pinned run has fewer than the machine).
 std::size_t UsableCores() {
@@ -120,7 +114,7 @@ void PictureCache::Clear() {
 std::optional<PictureCache::Key> PictureCache::Serving(const std::filesystem::path& file, Vector2 drawn,
                                                        Vector2Int* next) const {
   const std::string path = file.string();
-  if (!IsSvg(file)) {
+  if (!SvgSizes::IsSvg(file)) {
     Key key{path, 0, 0};
     if (cache_.Contains(key)) return key;
     if (next) *next = {0, 0};
@@ -153,7 +147,7 @@ SDL_Texture* PictureCache::Get(const std::filesystem::path& file, const std::str
     r = cache_.Find(*key);
     texture = Drawn(*key, *r, assetPath);
   } else {
-    texture = Load(file, assetPath, drawn, next, IsSvg(file), &r);
+    texture = Load(file, assetPath, drawn, next, SvgSizes::IsSvg(file), &r);
   }
   if (opaque && texture && r) *opaque = r->packed.opaque();
   return texture;
@@ -343,7 +337,7 @@ std::optional<RasterWorker::Result> PictureCache::Claimed(const std::filesystem:
   // The raster on its way may be of another size that serves the draw as well: a panel asked
   // ahead at its size at rest is first drawn a little smaller, as it pops in.
   auto serves = submitted_.find(key);
-  if (serves == submitted_.end() && IsSvg(file)) {
+  if (serves == submitted_.end() && SvgSizes::IsSvg(file)) {
     for (auto it = submitted_.lower_bound(Key{std::get<0>(key), INT_MIN, INT_MIN});
          it != submitted_.end() && std::get<0>(it->first) == std::get<0>(key); ++it)
       if (SvgSizes::Reuse({{std::get<1>(it->first), std::get<2>(it->first)}}, drawn)) {
@@ -360,7 +354,7 @@ std::optional<RasterWorker::Result> PictureCache::Claimed(const std::filesystem:
 bool PictureCache::NewRasterKey(const std::filesystem::path& file, Vector2 drawn, Key& key) const {
   const std::string path = file.string();
   if (failed_.count(path)) return false;
-  if (!IsSvg(file)) {
+  if (!SvgSizes::IsSvg(file)) {
     key = Key{path, 0, 0};
     return !cache_.Contains(key);
   }
@@ -385,7 +379,7 @@ void PictureCache::DecodeAhead([[maybe_unused]] const std::vector<PictureRequest
     if (!seen.insert(r.file.string()).second) continue;
     Key key;
     if (!NewRasterKey(r.file, r.drawn, key)) continue;
-    RasterWorker::Job job{key, r.file, {0, 0}, IsSvg(r.file)};
+    RasterWorker::Job job{key, r.file, {0, 0}, SvgSizes::IsSvg(r.file)};
     std::string error;
     if (job.svg && !RasterPixels(r.file, {std::get<1>(key), std::get<2>(key)}, job.pixels, error))
       continue;  // the draw reports it
@@ -409,7 +403,7 @@ void PictureCache::DecodeAhead([[maybe_unused]] const std::vector<PictureRequest
 
 PictureCache::Key PictureCache::KeyFor(const PictureRequest& r) {
   const std::string path = r.file.string();
-  if (!IsSvg(r.file)) return Key{path, 0, 0};
+  if (!SvgSizes::IsSvg(r.file)) return Key{path, 0, 0};
   std::vector<Vector2Int> sizes;
   cache_.ForEachKeyIn(Key{path, INT_MIN, INT_MIN}, Key{path, INT_MAX, INT_MAX}, [&](const Key& k) {
     sizes.push_back({std::get<1>(k), std::get<2>(k)});
@@ -429,7 +423,7 @@ void PictureCache::Want(std::vector<PictureRequest> pictures) {
     if (!wanted_.insert(key).second) continue;
     claimed_.insert(key);
     if (cache_.Contains(key) || submitted_.count(key)) continue;
-    const bool svg = IsSvg(r.file);
+    const bool svg = SvgSizes::IsSvg(r.file);
     queue_.push_back({key, RasterWorker::Job{key, std::move(r.file), {0, 0}, svg}, std::move(r.sprite)});
   }
   dropDue_ = true;

@@ -20,12 +20,6 @@ namespace {
 
 constexpr std::size_t kKeep = 24;  // a pop-in makes a few scales of one panel; panels are few
 
-bool IsSvg(const std::filesystem::path& file) {
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  return ext == ".svg";
-}
-
 // One run of the parts across: where it starts in the picture, how long it is there, and its
 // pixels in the texture.
 struct Run {
@@ -129,7 +123,7 @@ SlicedPictures::Parts SlicedPictures::Get(const std::filesystem::path& file, con
                                           const DrawSlice& slice) {
   const std::string path = file.string();
   if (!slice.on() || failed_.count(path)) return {};
-  if (!IsSvg(file)) {
+  if (!SvgSizes::IsSvg(file)) {
     failed_.insert(path);
     Debug::LogError("cannot draw picture " + assetPath + " sliced (" + path +
                     "): only SVG pictures are; it is drawn stretched");
@@ -151,7 +145,7 @@ SlicedPictures::Parts SlicedPictures::Get(const std::filesystem::path& file, con
     }
   }
   // One that grows takes a little headroom, so the next frames of the growth reuse it.
-  const float scale = others ? slice.unit * (1 + (SvgSizes::kHeadroom - 1) / 2) : slice.unit;
+  const float scale = others ? slice.unit * SvgSizes::kGrowth : slice.unit;
   Kept made;
   std::string error;
   if (!Make(file, slice, scale, made, error)) {

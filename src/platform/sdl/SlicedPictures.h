@@ -33,8 +33,6 @@ class SlicedPictures {
   // or cannot be read: logged once, naming the asset).
   Parts Get(const std::filesystem::path& file, const std::string& assetPath, const DrawSlice& slice);
   void BeginFrame() { ++frame_; }
-  std::size_t size() const { return kept_.size(); }
-  void Clear() { kept_.clear(); }
 
  private:
   // Picture, edges (left, top, right, bottom) and scale.

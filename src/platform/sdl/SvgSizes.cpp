@@ -1,7 +1,9 @@
 #include "platform/sdl/SvgSizes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace Brennik::Platform::SvgSizes {
 namespace {
@@ -27,11 +29,15 @@ std::optional<Vector2Int> Reuse(const std::vector<Vector2Int>& cached, Vector2 d
   return best;
 }
 
+bool IsSvg(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".svg";
+}
+
 Vector2Int Next(bool firstOfPicture, Vector2 drawn) {
   if (firstOfPicture) return Exact(drawn);
-  // Half the headroom above: the next frames of a growth reuse it, and it still serves a shrink.
-  const float grow = 1 + (kHeadroom - 1) / 2;
-  return Exact({drawn.x * grow, drawn.y * grow});
+  return Exact({drawn.x * kGrowth, drawn.y * kGrowth});
 }
 
 }  // namespace Brennik::Platform::SvgSizes

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,13 @@ namespace Brennik::Platform {
 namespace SvgSizes {
 
 inline constexpr float kHeadroom = 1.2f;
+// A new raster of a picture that has one already is made this much larger than drawn: the next
+// frames of a growth reuse it, and it still serves a shrink.
+inline constexpr float kGrowth = 1 + (kHeadroom - 1) / 2;
 inline constexpr int kMaxSide = 4096;
+
+// Whether a picture file is an SVG (by its extension, in any case).
+bool IsSvg(const std::filesystem::path& file);
 
 // The raster size for a drawn size: whole pixels, rounded up, at least 1 and at most kMaxSide.
 Vector2Int Exact(Vector2 drawn);
