@@ -236,17 +236,6 @@ double Ogg(std::string_view d) {
   return 0;
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
-  if (!f) throw MediaError(std::string("cannot be opened: ") + std::strerror(errno));
-  std::string bytes;
-  char buffer[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) bytes.append(buffer, n);
-  if (std::ferror(f.get())) throw MediaError(std::string("cannot be read: ") + std::strerror(errno));
-  return bytes;
-}
-
 }  // namespace
 
 ImageSize ParseImageSize(std::string_view bytes) {
@@ -260,8 +249,19 @@ double ParseAudioLength(std::string_view bytes) {
   throw MediaError("neither a WAV nor an Ogg Vorbis file");
 }
 
-ImageSize ReadImageSize(const std::filesystem::path& file) { return ParseImageSize(ReadFile(file)); }
+std::string ReadMediaFile(const std::filesystem::path& file) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
+  if (!f) throw MediaError(std::string("cannot be opened: ") + std::strerror(errno));
+  std::string bytes;
+  char buffer[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) bytes.append(buffer, n);
+  if (std::ferror(f.get())) throw MediaError(std::string("cannot be read: ") + std::strerror(errno));
+  return bytes;
+}
 
-double ReadAudioLength(const std::filesystem::path& file) { return ParseAudioLength(ReadFile(file)); }
+ImageSize ReadImageSize(const std::filesystem::path& file) { return ParseImageSize(ReadMediaFile(file)); }
+
+double ReadAudioLength(const std::filesystem::path& file) { return ParseAudioLength(ReadMediaFile(file)); }
 
 }  // namespace Brennik::Platform

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace Brennik::Platform {
@@ -29,5 +30,7 @@ double ParseAudioLength(std::string_view bytes);
 // The same for a file; a file that cannot be read is a MediaError too.
 ImageSize ReadImageSize(const std::filesystem::path& file);
 double ReadAudioLength(const std::filesystem::path& file);
+// A media file's bytes; one that cannot be opened or read is a MediaError saying why.
+std::string ReadMediaFile(const std::filesystem::path& file);
 
 }  // namespace Brennik::Platform

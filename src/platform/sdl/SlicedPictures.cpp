@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/core/Debug.h"
@@ -42,20 +40,14 @@ std::array<Run, 3> Runs(float size, float low, float high, float scale) {
 bool SlicedPictures::Make(const std::filesystem::path& file, const DrawSlice& slice, float scale, Kept& out,
                           std::string& error) {
   ImageSize size;
+  std::string svg;
   try {
     size = CachedImageSize(file);
+    svg = ReadMediaFile(file);
   } catch (const MediaError& e) {
     error = e.what();
     return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    error = "cannot read the file";
-    return false;
-  }
-  const std::string svg = text.str();
   // Edges no wider than the picture, none below nothing.
   const float left = std::clamp(slice.left, 0.0f, size.width);
   const float right = std::clamp(slice.right, 0.0f, size.width - left);
