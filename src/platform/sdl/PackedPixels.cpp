@@ -6,8 +6,13 @@
 namespace Brennik::Platform {
 namespace {
 constexpr std::uint32_t kRun = 0x80000000u;
+// Pixels the same as those right above them: one word, where a rasterised SVG's straight edges and
+// flat shapes repeat from row to row.
+constexpr std::uint32_t kUp = 0x40000000u;
+constexpr std::uint32_t kCount = kUp - 1;
 // Shorter repeats are cheaper as literals: a run costs two words.
 constexpr std::size_t kMinRun = 3;
+constexpr std::size_t kMinUp = 2;
 }  // namespace
 
 PackedPixels PackedPixels::Pack(const SDL_Surface& surface) {
@@ -37,12 +42,22 @@ PackedPixels PackedPixels::Pack(const SDL_Surface& surface) {
   const std::uint32_t alpha = s->format->Amask;
   std::uint32_t allAlpha = alpha;  // the alpha bits every pixel has set
   // Runs do not cross rows: a row's end is where the surface may have padding.
+  const std::uint32_t* above = nullptr;
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(y) * s->pitch);
     for (std::size_t x = 0; x < width;) {
       const std::uint32_t v = row[x];
       std::size_t n = 1;
       while (x + n < width && row[x + n] == v) ++n;
+      std::size_t up = 0;  // as the row above (whose pixels were counted in allAlpha there)
+      if (above)
+        while (x + up < width && row[x + up] == above[x + up]) ++up;
+      if (up >= kMinUp && up >= n) {
+        closeLiterals();
+        out.push_back(kUp | static_cast<std::uint32_t>(up));
+        x += up;
+        continue;
+      }
       allAlpha &= v;  // the n pixels are all v
       if (n >= kMinRun) {
         closeLiterals();
@@ -59,6 +74,7 @@ PackedPixels PackedPixels::Pack(const SDL_Surface& surface) {
       x += n;
     }
     closeLiterals();
+    above = row;
   }
   if (locked) SDL_UnlockSurface(const_cast<SDL_Surface*>(s));
   p.opaque_ = (allAlpha & alpha) == alpha;
@@ -67,24 +83,32 @@ PackedPixels PackedPixels::Pack(const SDL_Surface& surface) {
 }
 
 namespace {
-// Decodes `total` pixels from the words in [w, end) into out; the words read, or null if they do
-// not make exactly that many pixels.
-const std::uint32_t* Decode(const std::uint32_t* w, const std::uint32_t* end, std::uint32_t* out, std::size_t total) {
-  std::size_t at = 0;
-  while (at < total) {
-    if (w == end) return nullptr;
-    const std::uint32_t control = *w++;
-    const std::size_t n = control & ~kRun;
-    if (n == 0 || n > total - at) return nullptr;  // never past the pixels, whatever the words say
-    if (control & kRun) {
+// Decodes `rows` rows of `width` pixels from the words in [w, end) into out; `above` is the row
+// before the first (null at the picture's top). The words read, or null if they do not make
+// exactly those pixels.
+const std::uint32_t* Decode(const std::uint32_t* w, const std::uint32_t* end, std::uint32_t* out, std::size_t width,
+                            std::size_t rows, const std::uint32_t* above) {
+  for (std::size_t y = 0; y < rows; ++y, above = out, out += width) {
+    // Blocks never cross a row's end.
+    for (std::size_t at = 0; at < width;) {
       if (w == end) return nullptr;
-      std::fill_n(out + at, n, *w++);
-    } else {
-      if (static_cast<std::size_t>(end - w) < n) return nullptr;
-      std::memcpy(out + at, w, n * sizeof(std::uint32_t));
-      w += n;
+      const std::uint32_t control = *w++;
+      const std::size_t n = control & kCount;
+      if (n == 0 || n > width - at) return nullptr;  // never past the pixels, whatever the words say
+      if ((control & kRun) && (control & kUp)) return nullptr;
+      if (control & kUp) {
+        if (!above) return nullptr;
+        std::memcpy(out + at, above + at, n * sizeof(std::uint32_t));
+      } else if (control & kRun) {
+        if (w == end) return nullptr;
+        std::fill_n(out + at, n, *w++);
+      } else {
+        if (static_cast<std::size_t>(end - w) < n) return nullptr;
+        std::memcpy(out + at, w, n * sizeof(std::uint32_t));
+        w += n;
+      }
+      at += n;
     }
-    at += n;
   }
   return w;
 }
@@ -93,7 +117,8 @@ const std::uint32_t* Decode(const std::uint32_t* w, const std::uint32_t* end, st
 bool PackedPixels::UnpackTo(std::uint32_t* out, std::size_t pixels) const {
   const std::size_t total = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   if (empty() || pixels < total) return false;
-  return Decode(words_.data(), words_.data() + words_.size(), out, total) == words_.data() + words_.size();
+  return Decode(words_.data(), words_.data() + words_.size(), out, static_cast<std::size_t>(width_),
+                static_cast<std::size_t>(height_), nullptr) == words_.data() + words_.size();
 }
 
 SurfacePtr PackedPixels::Unpack() const {
@@ -107,13 +132,17 @@ SurfacePtr PackedPixels::Unpack() const {
 int PackedPixels::Rows::Next(std::uint32_t* out, int rows) {
   const int n = std::min(rows, p_.height_ - row_);
   if (n <= 0) return 0;
-  // Blocks never cross a row's end, so a row's pixels start at a control word.
+  // Blocks never cross a row's end, so a row's pixels start at a control word; the row above the
+  // band is the last one of the band before, kept.
+  const std::size_t width = static_cast<std::size_t>(p_.width_);
   const std::uint32_t* end = p_.words_.data() + p_.words_.size();
-  const std::uint32_t* next = Decode(at_, end, out, static_cast<std::size_t>(n) * static_cast<std::size_t>(p_.width_));
+  const std::uint32_t* next =
+      Decode(at_, end, out, width, static_cast<std::size_t>(n), row_ > 0 ? above_.data() : nullptr);
   if (!next) {
     row_ = p_.height_;
     return 0;
   }
+  above_.assign(out + (static_cast<std::size_t>(n) - 1) * width, out + static_cast<std::size_t>(n) * width);
   at_ = next;
   row_ += n;
   return n;

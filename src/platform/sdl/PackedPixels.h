@@ -10,7 +10,8 @@
 namespace Brennik::Platform {
 
 // A 32-bit raster held in a compact form while it is not drawn: runs of one pixel value (the
-// transparent margins and flat colours that make up most of a rasterised SVG) stored once. Packing
+// transparent margins and flat colours that make up most of a rasterised SVG) stored once, and
+// runs the same as the row above (its straight edges) not stored at all. Packing
 // and unpacking are a single pass each, about as fast as copying the pixels, so a picture kept this
 // way becomes a texture again within a frame.
 class PackedPixels {
@@ -49,6 +50,7 @@ class PackedPixels {
     const PackedPixels& p_;
     const std::uint32_t* at_;
     int row_ = 0;
+    std::vector<std::uint32_t> above_;  // the last row given
   };
 
  private:
@@ -56,7 +58,8 @@ class PackedPixels {
   Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
   bool opaque_ = false;
   // Words of control, then pixels: a control word with the top bit set is a run (its count, then
-  // the one pixel); else a count of pixels copied as they are.
+  // the one pixel); with the next bit set, a count of pixels as those above; else a count of
+  // pixels copied as they are.
   std::vector<std::uint32_t> words_;
 };
 

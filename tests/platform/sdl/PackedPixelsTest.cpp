@@ -52,6 +52,11 @@ TEST(PackedPixels, PixelsComeBackExactlyAndFlatPicturesTakeLittle) {
        [&](int x, int y) { return x == 33 && y == 8 ? 0xFE000000u : 0xFF000000u | noise(x, y); }, false, false},
       {"opaque but one run", 40, 9, [](int x, int y) { return y == 4 && x > 30 ? 0x7FFFFFFFu : 0xFF102030u; }, true,
        false},
+      {"every row as the one above", 97, 40, [&](int x, int) { return noise(x, 0); }, true, false},
+      // Rows 1 and 2, 3 and 4, ... alike: a repeat across the bands of two rows below.
+      {"pairs of rows across bands", 97, 13, [&](int x, int y) { return noise(x, (y + 1) / 2); }, false, false},
+      {"opaque rows repeating in part", 40, 9,
+       [&](int x, int y) { return 0xFF000000u | (x % 7 < 4 ? noise(x, 0) : noise(x, y)); }, false, true},
   };
   for (const Case& c : cases) {
     SurfacePtr s = Filled(c.w, c.h, c.pixel);
