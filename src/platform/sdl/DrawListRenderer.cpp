@@ -103,33 +103,26 @@ void DrawListRenderer::DrawSliced(const SlicedPictures::Parts& parts, const Draw
   SDL_SetTextureColorMod(parts.texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
   SDL_SetTextureAlphaMod(parts.texture, Byte(item.color.a));
   const Rect& d = item.dst;
-  // The edges at their drawn size; where they meet, both made smaller alike.
-  const DrawSlice& s = item.slice;
-  auto edges = [&](float low, float high, float room) {
-    low = std::max(0.0f, low) * s.unit;
-    high = std::max(0.0f, high) * s.unit;
+  // The edges as the texture has them (within the picture), at the drawn scale; where they meet,
+  // both made smaller alike.
+  const float k = item.slice.unit / parts.scale;
+  auto edges = [k](int lowPx, int highPx, float room) {
+    const float low = static_cast<float>(lowPx) * k, high = static_cast<float>(highPx) * k;
     const float f = low + high > room ? room / (low + high) : 1;
     return std::pair{low * f, high * f};
   };
-  auto [left, right] = edges(s.left, s.right, d.width);
-  auto [top, bottom] = edges(s.top, s.bottom, d.height);
+  const auto [left, right] = edges(parts.left, parts.right, d.width);
+  const auto [top, bottom] = edges(parts.top, parts.bottom, d.height);
   std::array<float, 4> xs{d.x, d.x + left, d.x + d.width - right, d.x + d.width};
   std::array<float, 4> ys{d.y, d.y + top, d.y + d.height - bottom, d.y + d.height};
   const bool turned = std::fmod(item.rotation, 360.0f) != 0;
   if (!turned) {
     // On whole pixels, so that parts meet without a gap or an overlap in every renderer; edges made
-    // at this scale keep the texture's own widths, so they are drawn pixel for pixel.
-    for (float& x : xs) x = std::round(x);
-    for (float& y : ys) y = std::round(y);
-    if (parts.scale == s.unit) {
-      const auto fit = [](std::array<float, 4>& at, int low, int high) {
-        if (at[0] + static_cast<float>(low + high) > at[3]) return;
-        at[1] = at[0] + static_cast<float>(low);
-        at[2] = at[3] - static_cast<float>(high);
-      };
-      fit(xs, parts.left, parts.right);
-      fit(ys, parts.top, parts.bottom);
-    }
+    // at this scale are then drawn pixel for pixel.
+    xs = {std::round(d.x), std::round(d.x) + std::round(left), std::round(d.x + d.width) - std::round(right),
+          std::round(d.x + d.width)};
+    ys = {std::round(d.y), std::round(d.y) + std::round(top), std::round(d.y + d.height) - std::round(bottom),
+          std::round(d.y + d.height)};
   }
   // The texture's columns and rows: an edge, the middle pixel of the strip, an edge.
   const int strip = SlicedPictures::kStrip;
