@@ -27,6 +27,13 @@ DrawItem FromPlacement(DrawItem::Kind kind, const Layout::Placement& p, Color co
   return item;
 }
 
+// The screen pixels a unit of the element's own space takes (its height): the canvas's scale times
+// the element's.
+float UnitPixels(const UiFrame& frame) {
+  const Vector2 ey = frame.toScreen.Linear({0, 1});
+  return std::sqrt(ey.x * ey.x + ey.y * ey.y);
+}
+
 bool Visible(const DrawItem& item) { return item.color.a > 0 && item.dst.width > 0 && item.dst.height > 0; }
 
 void AddWorldSprites(const World& world, const Camera& camera, DrawList& list) {
@@ -69,9 +76,8 @@ void AddElement(const GameObject& o, const UiFrame& frame, float alpha, DrawList
       if (image->sprite) item.sprite = image->sprite->path;
       if (image->sprite && image->imageType == ImageType::Sliced) {
         // A unit of the picture is a unit of the element's space.
-        const Vector2 ey = frame.toScreen.Linear({0, 1});
         const ImageBorder& b = image->border;
-        item.slice = {b.left, b.top, b.right, b.bottom, std::sqrt(ey.x * ey.x + ey.y * ey.y)};
+        item.slice = {b.left, b.top, b.right, b.bottom, UnitPixels(frame)};
       }
       if (Visible(item)) list.items.push_back(std::move(item));
     } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
@@ -80,9 +86,8 @@ void AddElement(const GameObject& o, const UiFrame& frame, float alpha, DrawList
       Color c = text->color;
       c.a *= alpha;
       DrawItem item = FromPlacement(DrawItem::Kind::Text, frame.Placement(), c);
-      // The element's own scale, apart from the canvas's: the height of a unit of its space.
-      const Vector2 ey = frame.toScreen.Linear({0, 1});
-      item.scale = std::sqrt(ey.x * ey.x + ey.y * ey.y) / frame.canvasScale;
+      // The element's own scale, apart from the canvas's.
+      item.scale = UnitPixels(frame) / frame.canvasScale;
       item.fontSize = static_cast<float>(text->fontSize) * frame.canvasScale;
       item.text = std::move(shown);
       item.alignment = text->alignment;
